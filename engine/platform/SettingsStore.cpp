@@ -1,0 +1,228 @@
+#include "engine/platform/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+enum StoredType { kBool = 0, kInt = 1, kString = 2 };
+
+bool exec(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        log("SettingsStore: \"%s\" failed: %s", sql, error ? error : "unknown error");
+        sqlite3_free(error);
+        return false;
+    }
+    return true;
+}
+
+// RAII for a prepared statement.
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    explicit operator bool() const { return stmt != nullptr; }
+};
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore::~SettingsStore() {
+    close();
+}
+
+bool SettingsStore::open(const std::string& directory) {
+    close();
+    values.clear();
+    dirty.clear();
+    erased.clear();
+    std::error_code ec;
+    fs::create_directories(directory, ec);
+    const std::string file = (fs::path(directory) / "settings.db").string();
+    if (openDatabase(file) && load()) return true;
+    // Unreadable: keep the old file for inspection and start afresh.
+    if (db) {
+        sqlite3_close(db);
+        db = nullptr;
+    }
+    values.clear();
+    moveAside(file, "it cannot be read");
+    if (openDatabase(file) && load()) return true;
+    log("SettingsStore: cannot create \"%s\"; settings are kept in memory only", file.c_str());
+    if (db) sqlite3_close(db);
+    db = nullptr;
+    return false;
+}
+
+bool SettingsStore::openDatabase(const std::string& file) {
+    path = file;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        log("SettingsStore: cannot open \"%s\": %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    return exec(db, "PRAGMA journal_mode=WAL") && exec(db, "PRAGMA synchronous=NORMAL") &&
+           exec(db,
+                "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                "value TEXT NOT NULL)");
+}
+
+bool SettingsStore::load() {
+    {
+        Statement check(db, "PRAGMA quick_check");
+        if (!check || sqlite3_step(check.stmt) != SQLITE_ROW ||
+            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) != "ok") {
+            log("SettingsStore: \"%s\" fails its integrity check", path.c_str());
+            return false;
+        }
+    }
+    Statement read(db, "SELECT key, type, value FROM settings");
+    if (!read) {
+        log("SettingsStore: cannot read \"%s\": %s", path.c_str(), sqlite3_errmsg(db));
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(read.stmt)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 0));
+        const int type = sqlite3_column_int(read.stmt, 1);
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(read.stmt, 2));
+        if (!key || !text) continue;
+        switch (type) {
+            case kBool:
+                values[key] = std::string(text) == "1";
+                break;
+            case kInt:
+                values[key] = parseLeadingInt(text);
+                break;
+            case kString:
+                values[key] = std::string(text);
+                break;
+            default:
+                log("SettingsStore: key \"%s\" has an unknown type %d; skipped", key, type);
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        log("SettingsStore: reading \"%s\" failed: %s", path.c_str(), sqlite3_errmsg(db));
+        return false;
+    }
+    return true;
+}
+
+void SettingsStore::moveAside(const std::string& file, const char* why) {
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    const std::string aside = file + ".broken-" + std::to_string(stamp);
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = file + suffix;
+        if (fs::exists(from, ec)) fs::rename(from, aside + suffix, ec);
+    }
+    log("SettingsStore: \"%s\" was moved aside to \"%s\" because %s; starting with fresh settings",
+        file.c_str(), aside.c_str(), why);
+}
+
+void SettingsStore::close() {
+    if (!db) return;
+    flush();
+    sqlite3_close(db);
+    db = nullptr;
+}
+
+void SettingsStore::set(const std::string& key, Stored value) {
+    values[key] = std::move(value);
+    dirty.insert(key);
+    erased.erase(key);
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (auto* b = std::get_if<bool>(&it->second)) return *b;
+    if (auto* i = std::get_if<int>(&it->second)) return *i != 0;
+    return Value(std::get<std::string>(it->second)).asBool();
+}
+
+int SettingsStore::getInt(const std::string& key, int defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
+    return parseLeadingInt(std::get<std::string>(it->second));
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) const {
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    if (auto* i = std::get_if<int>(&it->second)) return std::to_string(*i);
+    return std::get<bool>(it->second) ? "true" : "false";
+}
+
+bool SettingsStore::flush() {
+    if (dirty.empty() && erased.empty()) return true;
+    if (!db) return false;
+    if (!exec(db, "BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    {
+        Statement upsert(db, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+        ok = static_cast<bool>(upsert);
+        for (auto it = dirty.begin(); ok && it != dirty.end(); ++it) {
+            const Stored& v = values.at(*it);
+            int type = kString;
+            std::string text;
+            if (auto* b = std::get_if<bool>(&v)) {
+                type = kBool;
+                text = *b ? "1" : "0";
+            } else if (auto* i = std::get_if<int>(&v)) {
+                type = kInt;
+                text = std::to_string(*i);
+            } else {
+                text = std::get<std::string>(v);
+            }
+            sqlite3_bind_text(upsert.stmt, 1, it->c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(upsert.stmt, 2, type);
+            sqlite3_bind_text(upsert.stmt, 3, text.c_str(), -1, SQLITE_TRANSIENT);
+            ok = sqlite3_step(upsert.stmt) == SQLITE_DONE;
+            sqlite3_reset(upsert.stmt);
+        }
+        Statement remove(db, "DELETE FROM settings WHERE key = ?1");
+        ok = ok && static_cast<bool>(remove);
+        for (auto it = erased.begin(); ok && it != erased.end(); ++it) {
+            sqlite3_bind_text(remove.stmt, 1, it->c_str(), -1, SQLITE_TRANSIENT);
+            ok = sqlite3_step(remove.stmt) == SQLITE_DONE;
+            sqlite3_reset(remove.stmt);
+        }
+    }
+    if (ok && exec(db, "COMMIT")) {
+        dirty.clear();
+        erased.clear();
+        return true;
+    }
+    log("SettingsStore: flushing \"%s\" failed: %s; the changes stay pending", path.c_str(),
+        sqlite3_errmsg(db));
+    exec(db, "ROLLBACK");
+    return false;
+}
+
+void SettingsStore::clearForTesting() {
+    for (auto& [key, value] : values)
+        erased.insert(key);
+    values.clear();
+    dirty.clear();
+}
+
+}  // namespace engine

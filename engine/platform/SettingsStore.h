@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+// The game's persistent key-value store: bool, int and string values by key, read with a default.
+// Values live in memory; flush() writes what changed to an SQLite database in one transaction, so a
+// crash loses at most what was set after the last flush and never leaves a half-written store. A store
+// that cannot be opened or is corrupt is moved aside (logged) and replaced by a fresh one.
+class SettingsStore {
+public:
+    static SettingsStore& shared();
+
+    // Opens (or creates) the store in `directory` as "settings.db", flushing and closing any open one.
+    // Without a directory the store keeps values in memory only.
+    bool open(const std::string& directory);
+    void close();
+    bool isOpen() const { return db != nullptr; }
+    const std::string& getPath() const { return path; }
+
+    bool getBool(const std::string& key, bool defaultValue = false) const;
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+    bool contains(const std::string& key) const { return values.count(key) != 0; }
+
+    void setBool(const std::string& key, bool value) { set(key, value); }
+    void setInt(const std::string& key, int value) { set(key, value); }
+    void setString(const std::string& key, const std::string& value) { set(key, value); }
+
+    // Writes every value set since the last flush; returns false (logged) when the write failed, in
+    // which case the values stay pending for the next flush.
+    bool flush();
+    bool hasPendingChanges() const { return !dirty.empty(); }
+
+    // Forgets every value (memory only until the next flush); for tests.
+    void clearForTesting();
+
+private:
+    using Stored = std::variant<bool, int, std::string>;
+    SettingsStore() = default;
+    ~SettingsStore();
+    void set(const std::string& key, Stored value);
+    bool openDatabase(const std::string& file);
+    bool load();
+    void moveAside(const std::string& file, const char* why);
+
+    std::map<std::string, Stored> values;
+    std::set<std::string> dirty;
+    std::set<std::string> erased;
+    sqlite3* db = nullptr;
+    std::string path;
+};
+
+}  // namespace engine

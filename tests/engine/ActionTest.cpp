@@ -1,0 +1,257 @@
+// The interval-action protocol and the actions built on it.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "EngineFixture.h"
+#include "engine/actions/Actions.h"
+
+using namespace engine;
+
+namespace {
+
+// Records every t it is given.
+class Probe : public ActionInterval {
+public:
+    static Probe* create(float d, std::vector<float>* out) {
+        auto* p = new Probe(d, out);
+        p->autorelease();
+        return p;
+    }
+    Probe* clone() const override { return create(duration, out); }
+    void update(float t) override { out->push_back(t); }
+
+private:
+    Probe(float d, std::vector<float>* out) : ActionInterval(d), out(out) {}
+    std::vector<float>* out;
+};
+
+class ActionTest : public enginetest::EngineTest {
+protected:
+    Node* node() {
+        Node* n = Node::create();
+        scene->addChild(n);
+        return n;
+    }
+};
+
+TEST_F(ActionTest, FirstStepGivesZeroThenElapsedOverDuration) {
+    std::vector<float> ts;
+    node()->runAction(Probe::create(0.05f, &ts));
+    step(5);
+    ASSERT_EQ(ts.size(), 4u);
+    EXPECT_FLOAT_EQ(ts[0], 0.0f);
+    EXPECT_NEAR(ts[1], 1.0f / 3, 1e-4);
+    EXPECT_NEAR(ts[2], 2.0f / 3, 1e-4);
+    EXPECT_FLOAT_EQ(ts[3], 1.0f);
+}
+
+TEST_F(ActionTest, ZeroDurationFinishesOnTheSecondStep) {
+    std::vector<float> ts;
+    Node* n = node();
+    n->runAction(Probe::create(0, &ts));
+    step();
+    EXPECT_EQ(ts, std::vector<float>{0.0f});
+    EXPECT_EQ(n->numberOfRunningActions(), 1u);
+    step();
+    EXPECT_EQ(ts, (std::vector<float>{0.0f, 1.0f}));
+    EXPECT_EQ(n->numberOfRunningActions(), 0u) << "removed in the frame it finished";
+}
+
+TEST_F(ActionTest, MoveScaleRotateFadeTintLandOnTheirTargets) {
+    Node* n = node();
+    n->setPosition(10, 10);
+    n->runAction(Spawn::create({MoveTo::create(0.5f, {110, 210}), ScaleTo::create(0.5f, 2, 3),
+                                RotateBy::create(0.5f, 90), FadeTo::create(0.5f, 100),
+                                TintTo::create(0.5f, 255, 0, 128)}));
+    step(16);  // t = 15/30
+    EXPECT_NEAR(n->getPositionX(), 60, 0.01);
+    EXPECT_NEAR(n->getScaleY(), 2, 0.001);
+    step(20);
+    EXPECT_EQ(n->getPosition(), Vec2(110, 210));
+    EXPECT_FLOAT_EQ(n->getScaleX(), 2);
+    EXPECT_FLOAT_EQ(n->getScaleY(), 3);
+    EXPECT_FLOAT_EQ(n->getRotation(), 90);
+    EXPECT_EQ(n->getOpacity(), 100);
+    EXPECT_EQ(n->getColor(), (Color3B{255, 0, 128}));
+
+    n->runAction(Sequence::create({MoveBy::create(0.1f, {-10, 0}), ScaleBy::create(0.1f, 0.5f),
+                                   RotateTo::create(0.1f, -90), FadeOut::create(0.1f),
+                                   TintBy::create(0.1f, -255, 100, 200)}));
+    step(40);
+    EXPECT_EQ(n->getPosition(), Vec2(100, 210));
+    EXPECT_FLOAT_EQ(n->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(n->getScaleY(), 1.5f);
+    EXPECT_FLOAT_EQ(n->getRotation(), -90);
+    EXPECT_EQ(n->getOpacity(), 0);
+    EXPECT_EQ(n->getColor(), (Color3B{0, 100, 255})) << "clamped";
+}
+
+TEST_F(ActionTest, OfTwoOverlappingMovesTheLaterOneSetsThePosition) {
+    Node* n = node();
+    n->runAction(MoveTo::create(1.0f, {100, 0}));
+    n->runAction(MoveTo::create(1.0f, {0, 100}));
+    step(10);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 0);
+    EXPECT_GT(n->getPositionY(), 0);
+}
+
+TEST_F(ActionTest, SequenceCompletesShortChildrenInOrderWithinOneStep) {
+    std::vector<std::string> order;
+    Node* n = node();
+    auto mark = [&](const char* s) { return CallFunc::create([&order, s] { order.push_back(s); }); };
+    n->runAction(
+        Sequence::create({mark("a"), MoveTo::create(0.001f, {5, 5}), mark("b"), DelayTime::create(0.002f),
+                          mark("c"), MoveTo::create(0.1f, {50, 50}), mark("d")}));
+    step();  // t = 0: only what starts at 0
+    EXPECT_EQ(order, std::vector<std::string>{"a"});
+    step();  // 1/60 s crosses the two short children and the calls between them
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c"}));
+    const float expected = 5 + 45 * ((1.0f / 60 - 0.003f) / 0.1f);
+    EXPECT_NEAR(n->getPositionX(), expected, 0.01)
+        << "the move starts where the first ended, with the time left";
+}
+
+TEST_F(ActionTest, SequenceTotalTimeIsExact) {
+    Node* n = node();
+    int done = 0;
+    n->runAction(Sequence::create(
+        {DelayTime::create(0.25f), DelayTime::create(0.25f), CallFunc::create([&] { ++done; })}));
+    step(30);  // first step is t = 0, so 0.5 s has passed after 31 steps
+    EXPECT_EQ(done, 0);
+    step();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(ActionTest, RepeatRunsItsChildTheGivenNumberOfTimes) {
+    Node* n = node();
+    int calls = 0;
+    n->runAction(
+        Repeat::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })}), 3));
+    step(100);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(n->numberOfRunningActions(), 0u);
+
+    n->setPosition(0, 0);
+    n->runAction(Repeat::create(MoveBy::create(0.5f, {10, 0}), 2));
+    step(200);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 20) << "each run starts where the last ended";
+}
+
+TEST_F(ActionTest, RepeatForeverRunsChildrenShorterThanAFrameEveryFrame) {
+    Node* n = node();
+    int calls = 0;
+    n->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(0.001f), CallFunc::create([&] { ++calls; })})));
+    step(10);
+    EXPECT_GE(calls, 9);
+    EXPECT_EQ(n->numberOfRunningActions(), 1u);
+}
+
+TEST_F(ActionTest, BlinkRestoresVisibilityAtTheEnd) {
+    Node* n = node();
+    n->runAction(Blink::create(1.0f, 5));
+    std::set<bool> seen;
+    for (int i = 0; i < 70; ++i) {
+        step();
+        seen.insert(n->isVisible());
+    }
+    EXPECT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(n->isVisible());
+}
+
+TEST_F(ActionTest, CallBackRunsDuringAStepNeverInsideRunAction) {
+    Node* n = node();
+    bool called = false;
+    n->runAction(CallFunc::create([&] { called = true; }));
+    EXPECT_FALSE(called);
+    step();
+    EXPECT_TRUE(called);
+}
+
+class Owner : public Node {
+public:
+    void plain() { ++plainCalls; }
+    void withNode(Node* n) { seenNode = n; }
+    void withData(Node* n, Ref* data) { seenData = data; }
+    void removeSelf() { removeFromParent(); }
+    int plainCalls = 0;
+    Node* seenNode = nullptr;
+    Ref* seenData = nullptr;
+};
+
+TEST_F(ActionTest, CallBacksReceiveNodeAndDataAndKeepThemAlive) {
+    Node* n = node();
+    WeakPtr<Owner> weakOwner;
+    WeakPtr<Node> weakData;
+    RefPtr<Owner> observedOwner;
+    Node* rawData = nullptr;
+    {
+        auto* owner = makeAutoreleased<Owner>();
+        auto* data = Node::create();
+        weakOwner = WeakPtr<Owner>(owner);
+        weakData = WeakPtr<Node>(data);
+        rawData = data;
+        n->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create(owner, &Owner::plain),
+                                       CallFunc::create(owner, &Owner::withNode),
+                                       CallFunc::create(owner, &Owner::withData, data)}));
+    }
+    step(3);  // the pool has drained: only the action keeps owner and data
+    ASSERT_NE(weakOwner.get(), nullptr);
+    ASSERT_NE(weakData.get(), nullptr);
+    observedOwner = weakOwner.get();
+    step(10);
+    EXPECT_EQ(observedOwner->plainCalls, 1);
+    EXPECT_EQ(observedOwner->seenNode, n);
+    EXPECT_EQ(observedOwner->seenData, rawData);
+    EXPECT_EQ(weakData.get(), nullptr) << "released with the finished action";
+}
+
+TEST_F(ActionTest, NodeRemovingItselfInItsOwnCallBackStaysAliveThroughIt) {
+    auto* owner = makeAutoreleased<Owner>();
+    scene->addChild(owner);
+    WeakPtr<Owner> weak(owner);
+    owner->runAction(
+        Sequence::create({CallFunc::create(owner, &Owner::removeSelf), MoveTo::create(1, {9, 9})}));
+    std::vector<float> ts;
+    owner->runAction(Probe::create(1, &ts));
+    step();
+    EXPECT_EQ(weak.get(), nullptr) << "removed, stopped and released once its call-back returned";
+    EXPECT_TRUE(ts.empty()) << "cleanup stopped the other action before its turn";
+}
+
+TEST_F(ActionTest, StopByTagAndLookUp) {
+    Node* n = node();
+    auto* move = MoveTo::create(1, {100, 0});
+    move->setTag(800);
+    n->runAction(move);
+    EXPECT_EQ(n->getActionByTag(800), move);
+    EXPECT_EQ(n->getActionByTag(801), nullptr);
+    n->stopActionByTag(800);
+    EXPECT_EQ(n->getActionByTag(800), nullptr);
+    step(5);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 0);
+}
+
+TEST_F(ActionTest, ActionsOfANodeOutsideTheSceneWaitUntilItEnters) {
+    Node* n = Node::create();
+    n->runAction(MoveTo::create(0.1f, {60, 0}));
+    step(20);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 0);
+    scene->addChild(n);
+    step(20);
+    EXPECT_FLOAT_EQ(n->getPositionX(), 60);
+}
+
+TEST_F(ActionTest, CloneRunsIndependently) {
+    Node* a = node();
+    Node* b = node();
+    auto* seq = Sequence::create({MoveBy::create(0.1f, {10, 0}), MoveBy::create(0.1f, {0, 10})});
+    a->runAction(seq);
+    b->runAction(seq->clone());
+    step(30);
+    EXPECT_EQ(a->getPosition(), Vec2(10, 10));
+    EXPECT_EQ(b->getPosition(), Vec2(10, 10));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The persistent settings store.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "EngineFixture.h"
+#include "engine/base/Random.h"
+#include "engine/platform/SettingsStore.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+class SettingsStoreTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("oxu-settings-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override {
+        store().close();
+        fs::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    SettingsStore& store() { return SettingsStore::shared(); }
+    fs::path dir;
+};
+
+TEST_F(SettingsStoreTest, ValuesRoundTripThroughAFlush) {
+    ASSERT_TRUE(store().open(dir.string()));
+    store().setBool("ISFIRSTTIMEV2.2", true);
+    store().setInt("KBZ-SDK-POINTS", 25);
+    store().setInt("NUMBEROFCOINS", -3);
+    store().setString("PLAYERNAME", "it's \"quoted\"; DROP TABLE settings;");
+    EXPECT_TRUE(store().flush());
+    store().close();
+
+    ASSERT_TRUE(store().open(dir.string()));
+    EXPECT_TRUE(store().getBool("ISFIRSTTIMEV2.2", false));
+    EXPECT_EQ(store().getInt("KBZ-SDK-POINTS", 0), 25);
+    EXPECT_EQ(store().getInt("NUMBEROFCOINS", 0), -3);
+    EXPECT_EQ(store().getString("PLAYERNAME", ""), "it's \"quoted\"; DROP TABLE settings;");
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysReadTheirDefaultsAndTypesConvert) {
+    ASSERT_TRUE(store().open(dir.string()));
+    EXPECT_FALSE(store().getBool("nothing", false));
+    EXPECT_EQ(store().getInt("nothing", 7), 7);
+    EXPECT_EQ(store().getString("nothing", "x"), "x");
+    store().setInt("n", 2);
+    store().setBool("b", true);
+    store().setString("s", "12");
+    EXPECT_TRUE(store().getBool("n"));
+    EXPECT_EQ(store().getInt("b"), 1);
+    EXPECT_EQ(store().getInt("s"), 12);
+    EXPECT_EQ(store().getString("n"), "2");
+}
+
+TEST_F(SettingsStoreTest, UnflushedValuesAreNotWritten) {
+    ASSERT_TRUE(store().open(dir.string()));
+    store().setInt("a", 1);
+    store().flush();
+    store().setInt("a", 2);
+    // Simulate a crash: copy the files as they are on disk before close() would flush.
+    fs::path copy = dir / "copy";
+    fs::create_directories(copy);
+    for (const char* f : {"settings.db", "settings.db-wal"})
+        if (fs::exists(dir / f)) fs::copy_file(dir / f, copy / f);
+    store().close();
+    ASSERT_TRUE(store().open(copy.string()));
+    EXPECT_EQ(store().getInt("a"), 1);
+}
+
+TEST_F(SettingsStoreTest, CorruptStoreIsMovedAsideAndTheGameStartsFresh) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "settings.db") << std::string(4096, 'x');
+    EXPECT_TRUE(store().open(dir.string()));
+    EXPECT_TRUE(logged("moved aside"));
+    EXPECT_EQ(store().getInt("NUMBEROFCOINS", 0), 0);
+    store().setInt("NUMBEROFCOINS", 100);
+    EXPECT_TRUE(store().flush());
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(dir))
+        kept |= e.path().filename().string().starts_with("settings.db.broken-");
+    EXPECT_TRUE(kept) << "the broken file is kept for inspection";
+    store().close();
+    ASSERT_TRUE(store().open(dir.string()));
+    EXPECT_EQ(store().getInt("NUMBEROFCOINS", 0), 100);
+}
+
+TEST_F(SettingsStoreTest, UnopenableDirectoryKeepsValuesInMemory) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "not a directory";
+    EXPECT_FALSE(store().open((dir / "file").string()));
+    store().setInt("x", 5);
+    EXPECT_EQ(store().getInt("x"), 5);
+    EXPECT_FALSE(store().flush());
+}
+
+// A child process sets and flushes values in a loop and reports each finished flush; the parent kills it
+// at random points. Every reopen must find a readable store holding at least the last reported flush,
+// with the values of one flush consistent with each other.
+TEST_F(SettingsStoreTest, SurvivesBeingKilledAtRandomMoments) {
+    Random::shared().seed(20261226);
+    int lastReported = 0;
+    for (int round = 0; round < 50; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            SettingsStore& s = SettingsStore::shared();
+            if (!s.open(dir.string())) _exit(2);
+            for (int i = s.getInt("counter", 0) + 1;; ++i) {
+                s.setInt("counter", i);
+                s.setString("text", "value " + std::to_string(i));
+                s.setBool("even", i % 2 == 0);
+                s.setInt("KBZ-SDK-POINTS", i * 5);
+                if (!s.flush()) _exit(3);
+                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(4);
+            }
+        }
+        close(fds[1]);
+        const int reportsToWait = static_cast<int>(Random::shared().next() % 12);
+        for (int n = 0; n <= reportsToWait; ++n) {
+            int value = 0;
+            if (read(fds[0], &value, sizeof value) != sizeof value) break;
+            lastReported = value;
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(fds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+
+        logLines.clear();
+        ASSERT_TRUE(store().open(dir.string()));
+        EXPECT_FALSE(logged("moved aside")) << "round " << round;
+        const int counter = store().getInt("counter", 0);
+        EXPECT_GE(counter, lastReported) << "round " << round;
+        EXPECT_EQ(store().getString("text"), "value " + std::to_string(counter));
+        EXPECT_EQ(store().getBool("even"), counter % 2 == 0);
+        EXPECT_EQ(store().getInt("KBZ-SDK-POINTS"), counter * 5);
+        store().close();
+    }
+}
+
+}  // namespace
