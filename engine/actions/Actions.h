@@ -2,6 +2,7 @@
 
 // Every action the game runs.
 #include "engine/actions/Action.h"
+#include "engine/actions/Animate.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Fade.h"

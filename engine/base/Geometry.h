@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -110,6 +111,12 @@ struct AffineTransform {
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
 };
+
+// Parsing of the text forms used by sprite sheets: "{x,y}", "{w,h}" and "{{x,y},{w,h}}". Text that does
+// not hold the numbers reads as zeros.
+Vec2 pointFromString(const std::string& text);
+Size sizeFromString(const std::string& text);
+Rect rectFromString(const std::string& text);
 
 // Intersection of the lines through A-B and C-D. On success s and t are the parameters of the hit point
 // along A-B and C-D (hit = A + s*(B-A) = C + t*(D-C)); parallel or degenerate lines do not intersect.

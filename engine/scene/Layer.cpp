@@ -1,6 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/core/Director.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -78,6 +79,8 @@ bool LayerColor::initWithColor(const Color4B& c, float width, float height) {
     return true;
 }
 
-void LayerColor::draw(Renderer& renderer) {}
+void LayerColor::draw(Renderer& renderer, const DrawState& state) const {
+    renderer.drawRect(nullptr, {{0, 0}, contentSize}, {}, state, kBlendAlpha);
+}
 
 }  // namespace engine

@@ -48,7 +48,7 @@ public:
     static LayerColor* create(const Color4B& color, float width, float height);
     bool initWithColor(const Color4B& color, float width, float height);
 
-    void draw(Renderer& renderer) override;
+    void draw(Renderer& renderer, const DrawState& state) const override;
 };
 
 }  // namespace engine

@@ -242,6 +242,31 @@ void Node::resumeSchedulerAndActions() {
     }
 }
 
+// --- drawing ----------------------------------------------------------------------------------------
+
+DrawState Node::drawStateUnder(const DrawState& parent) const {
+    DrawState s;
+    s.transform = parent.transform.concat(nodeToParentTransform());
+    s.opacity = static_cast<uint8_t>(opacity * parent.inheritedOpacity / 255);
+    s.color = {static_cast<uint8_t>(color.r * parent.inheritedColor.r / 255),
+               static_cast<uint8_t>(color.g * parent.inheritedColor.g / 255),
+               static_cast<uint8_t>(color.b * parent.inheritedColor.b / 255)};
+    s.inheritedOpacity = cascadeOpacity ? s.opacity : 255;
+    s.inheritedColor = cascadeColor ? s.color : colors::white;
+    return s;
+}
+
+void Node::visit(Renderer& renderer, const DrawState& parent) const {
+    if (!visible) return;
+    const DrawState state = drawStateUnder(parent);
+    size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder < 0; ++i)
+        children[i]->visit(renderer, state);
+    draw(renderer, state);
+    for (; i < children.size(); ++i)
+        children[i]->visit(renderer, state);
+}
+
 // --- transforms -------------------------------------------------------------------------------------
 
 AffineTransform Node::nodeToParentTransform() const {

@@ -15,6 +15,15 @@ class Action;
 class Renderer;
 class Touch;
 
+// What a node draws with: its world transform, and the opacity and colour that reach it.
+struct DrawState {
+    AffineTransform transform;
+    uint8_t opacity = 255;           // displayed opacity
+    Color3B color = colors::white;   // displayed colour
+    uint8_t inheritedOpacity = 255;  // what the node's children inherit
+    Color3B inheritedColor = colors::white;
+};
+
 constexpr int kNodeTagInvalid = -1;
 
 // A node of the scene graph. It owns its children; a child keeps a raw pointer to its parent.
@@ -73,7 +82,8 @@ public:
     virtual void setColor(const Color3B& c) { color = c; }
     bool isVisible() const { return visible; }
     virtual void setVisible(bool v) { visible = v; }
-    // Whether this node's opacity multiplies into its children's when drawn (on by default).
+    // Whether this node's opacity (colour) multiplies into its children's when drawn. Off by default; menus,
+    // menu items and bitmap-font labels turn it on.
     bool isCascadeOpacityEnabled() const { return cascadeOpacity; }
     void setCascadeOpacityEnabled(bool on) { cascadeOpacity = on; }
     bool isCascadeColorEnabled() const { return cascadeColor; }
@@ -156,8 +166,14 @@ public:
     Rect boundingBox() const;
 
     // --- drawing ------------------------------------------------------------------------------------
-    // Draws this node only (children are visited by the renderer). Plain nodes draw nothing.
-    virtual void draw(Renderer& renderer) {}
+    // Draws this node and its subtree: children with negative z first, then the node, then the rest.
+    // Invisible nodes and their subtrees are skipped. Drawing never changes the node.
+    virtual void visit(Renderer& renderer, const DrawState& parent) const;
+    // Draws this node only, with its world transform and displayed colour and opacity. Plain nodes draw
+    // nothing.
+    virtual void draw(Renderer& renderer, const DrawState& state) const {}
+    // This node's own draw state under its parent's.
+    DrawState drawStateUnder(const DrawState& parent) const;
 
 protected:
     // Whether actions and schedules of this node are held: it is not running, or paused by itself.
@@ -172,7 +188,7 @@ protected:
     uint8_t opacity = 255;
     Color3B color = colors::white;
     bool visible = true;
-    bool cascadeOpacity = true;
+    bool cascadeOpacity = false;
     bool cascadeColor = false;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
 
@@ -39,6 +40,11 @@ void TransitionScene::onExit() {
 void TransitionScene::cleanup() {
     Scene::cleanup();
     outScene = nullptr;
+}
+
+void TransitionScene::visit(Renderer& renderer, const DrawState& parent) const {
+    const Scene* shown = getProgress() < 0.5f && outScene ? outScene.get() : inScene.get();
+    if (shown) shown->visit(renderer, parent);
 }
 
 void TransitionScene::tick(float dt) {
@@ -79,6 +85,14 @@ TransitionFade* TransitionFade::create(float seconds, Scene* incoming, Color3B c
     t->fadeColor = color;
     t->autorelease();
     return t;
+}
+
+void TransitionFade::visit(Renderer& renderer, const DrawState& parent) const {
+    TransitionScene::visit(renderer, parent);
+    DrawState overlay = parent;
+    overlay.color = fadeColor;
+    overlay.opacity = getOverlayOpacity();
+    renderer.drawRect(nullptr, {{0, 0}, renderer.getTargetSize()}, {}, overlay, kBlendAlpha);
 }
 
 uint8_t TransitionFade::getOverlayOpacity() const {

@@ -26,6 +26,9 @@ public:
     void onExit() override;
     void cleanup() override;
 
+    // Draws the outgoing scene over the first half and the incoming one over the second.
+    void visit(Renderer& renderer, const DrawState& parent) const override;
+
     // Completes the transition now (called when the duration has passed, or by the director when a new
     // scene change cuts it short).
     void finish();
@@ -49,6 +52,7 @@ public:
     Color3B getFadeColor() const { return fadeColor; }
     // Opacity of the colour over the scenes: rises to 255 at mid-point, then falls.
     uint8_t getOverlayOpacity() const;
+    void visit(Renderer& renderer, const DrawState& parent) const override;
 
 private:
     Color3B fadeColor;

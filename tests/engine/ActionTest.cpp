@@ -5,6 +5,7 @@
 
 #include "EngineFixture.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 
@@ -252,6 +253,60 @@ TEST_F(ActionTest, CloneRunsIndependently) {
     step(30);
     EXPECT_EQ(a->getPosition(), Vec2(10, 10));
     EXPECT_EQ(b->getPosition(), Vec2(10, 10));
+}
+
+}  // namespace
+
+namespace {
+
+class AnimateTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Image img;
+        img.width = img.height = 4;
+        img.rgba.assign(64, 255);
+        Texture2D* t = TextureCache::shared().addImage("anim-test", img);
+        for (int i = 0; i < 4; ++i)
+            frames.push_back(SpriteFrame::create(t, Rect(i, 0, 1, 1)));
+        sprite = Sprite::createWithSpriteFrame(frames[0]);
+        scene->addChild(sprite);
+    }
+    void TearDown() override {
+        frames.clear();
+        TextureCache::shared().removeAll();
+        EngineTest::TearDown();
+    }
+    int shownIndex() const {
+        for (size_t i = 0; i < frames.size(); ++i)
+            if (sprite->isFrameDisplayed(frames[i])) return static_cast<int>(i);
+        return -1;
+    }
+    std::vector<RefPtr<SpriteFrame>> frames;
+    Sprite* sprite = nullptr;
+};
+
+TEST_F(AnimateTest, PlaysOnceAndLeavesTheLastFrame) {
+    std::vector<SpriteFrame*> raw(frames.begin(), frames.end());
+    sprite->runAction(Animate::create(Animation::create(raw, 0.1f)));  // 0.4 s
+    std::vector<int> seen;
+    for (int i = 0; i < 40; ++i) {
+        step();
+        if (seen.empty() || seen.back() != shownIndex()) seen.push_back(shownIndex());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+}
+
+TEST_F(AnimateTest, LoopsUnderRepeatForever) {
+    std::vector<SpriteFrame*> raw(frames.begin(), frames.end());
+    sprite->runAction(RepeatForever::create(Animate::create(Animation::create(raw, 0.1f))));
+    std::vector<int> seen;
+    for (int i = 0; i < 60; ++i) {
+        step();
+        if (seen.empty() || seen.back() != shownIndex()) seen.push_back(shownIndex());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3, 0, 1}));
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "engine/actions/Animate.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+Animate* Animate::create(Animation* animation) {
+    if (!animation) {
+        log("Animate: no animation");
+        return nullptr;
+    }
+    auto* a = new Animate(animation);
+    a->autorelease();
+    return a;
+}
+
+void Animate::startWithTarget(Node* t) {
+    ActionInterval::startWithTarget(t);
+    shown = -1;
+}
+
+void Animate::update(float t) {
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    const auto& frames = animation->getFrames();
+    if (!sprite || frames.empty()) return;
+    const int n = static_cast<int>(frames.size());
+    const int index = std::clamp(static_cast<int>(t * static_cast<float>(n)), 0, n - 1);
+    if (index != shown) {
+        shown = index;
+        sprite->setDisplayFrame(frames[index].get());
+    }
+}
+
+}  // namespace engine

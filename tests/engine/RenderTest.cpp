@@ -1,0 +1,195 @@
+// Drawing: transforms, colour, opacity, order and visibility, checked on pixels.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EngineFixture.h"
+#include "engine/media/RenderDevice.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/ui/RenderTexture.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr uint32_t kRed = 0xff0000ff, kBlack = 0x000000ff, kWhite = 0xffffffff;
+
+Image solid(int w, int h, Color4B c) {
+    Image img;
+    img.width = w;
+    img.height = h;
+    for (int i = 0; i < w * h; ++i)
+        img.rgba.insert(img.rgba.end(), {c.r, c.g, c.b, c.a});
+    return img;
+}
+
+class RenderTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(RenderDevice::open(RenderDevice::Mode::Headless, 100, 100, "test"));
+        scene->setContentSize({100, 100});
+        white = TextureCache::shared().addImage("test-white", solid(10, 10, {255, 255, 255, 255}));
+    }
+    void TearDown() override {
+        RenderDevice::close();
+        TextureCache::shared().removeAll();
+        EngineTest::TearDown();
+    }
+    // A 10 x 10 white square sprite tinted red.
+    Sprite* square(float x, float y) {
+        Sprite* s = Sprite::createWithTexture(white);
+        s->setColor(colors::red);
+        s->setPosition(x, y);
+        return s;
+    }
+    // Pixel at GL coordinates (origin bottom-left) of the drawn scene.
+    uint32_t at(int x, int y) {
+        if (picture.empty()) draw();
+        return picture.pixel(x, picture.height - 1 - y);
+    }
+    void draw() { ASSERT_TRUE(RenderDevice::renderToImage({scene}, 100, 100, {0, 0, 0, 255}, picture)); }
+
+    Texture2D* white = nullptr;
+    Image picture;
+};
+
+TEST_F(RenderTest, SpriteLandsWherePositionAnchorAndScaleSay) {
+    Sprite* s = square(30, 40);
+    s->setAnchorPoint({0, 0});
+    s->setScale(2, 1);  // 20 x 10 from (30, 40)
+    scene->addChild(s);
+    EXPECT_EQ(at(31, 41), kRed);
+    EXPECT_EQ(at(48, 48), kRed);
+    EXPECT_EQ(at(52, 45), kBlack);
+    EXPECT_EQ(at(31, 52), kBlack);
+    EXPECT_EQ(at(28, 45), kBlack);
+    EXPECT_FALSE(RenderDevice::rendererName().empty());
+}
+
+TEST_F(RenderTest, RotatedSpriteCoversTheRotatedCorners) {
+    Sprite* s = square(50, 50);
+    s->setScale(4, 1);   // 40 x 10, centred
+    s->setRotation(90);  // clockwise: now 10 wide and 40 tall
+    scene->addChild(s);
+    EXPECT_EQ(at(50, 68), kRed);
+    EXPECT_EQ(at(50, 32), kRed);
+    EXPECT_EQ(at(65, 50), kBlack);
+    EXPECT_EQ(at(35, 50), kBlack);
+}
+
+TEST_F(RenderTest, OpacityAndTintBlendAndChildrenFollowTheirParent) {
+    Sprite* half = square(20, 20);
+    half->setOpacity(128);
+    scene->addChild(half);
+    Sprite* parent = square(70, 70);
+    parent->setColor({0, 0, 255});
+    Sprite* child = square(5, 5);  // the middle of its parent's content
+    child->setScale(0.4f);
+    child->setColor({0, 255, 0});
+    parent->addChild(child);
+    scene->addChild(parent);
+    const uint32_t p = at(20, 20);
+    EXPECT_NEAR(static_cast<int>(p >> 24), 128, 3) << std::hex << p;
+    EXPECT_EQ((p >> 8) & 0xffff, 0u);
+    // The child sits at the parent's local (5, 5), world (70, 70), 4 x 4 over its parent.
+    EXPECT_EQ(at(70, 70), 0x00ff00ffu);
+    EXPECT_EQ(at(73, 73), 0x0000ffffu);
+}
+
+TEST_F(RenderTest, LaterChildAndHigherZDrawOnTopAndNegativeZGoesBelowItsParent) {
+    Sprite* a = square(50, 50);
+    Sprite* b = square(50, 50);
+    b->setColor({0, 0, 255});
+    scene->addChild(a, 1);
+    scene->addChild(b, 1);  // same z: the later is on top
+    EXPECT_EQ(at(50, 50), 0x0000ffffu);
+    picture = {};
+    scene->reorderChild(a, 2);
+    EXPECT_EQ(at(50, 50), kRed);
+
+    picture = {};
+    scene->removeAllChildren();
+    Sprite* parent = square(50, 50);
+    Sprite* under = square(5, 5);
+    under->setColor(colors::white);
+    parent->addChild(under, -1);
+    scene->addChild(parent);
+    EXPECT_EQ(at(50, 50), kRed) << "the negative-z child is drawn before its parent";
+}
+
+TEST_F(RenderTest, HiddenNodeAndItsChildrenAreNotDrawn) {
+    Node* holder = Node::create();
+    holder->addChild(square(50, 50));
+    holder->setVisible(false);
+    scene->addChild(holder);
+    EXPECT_EQ(at(50, 50), kBlack);
+}
+
+TEST_F(RenderTest, ColourLayerFillsItsRectangle) {
+    LayerColor* layer = LayerColor::create({255, 255, 255, 255}, 50, 100);
+    scene->addChild(layer);
+    EXPECT_EQ(at(25, 50), kWhite);
+    EXPECT_EQ(at(75, 50), kBlack);
+}
+
+TEST_F(RenderTest, DrawingChangesNoState) {
+    Sprite* s = square(50, 50);
+    scene->addChild(s);
+    Director::shared().setDrawingEnabled(true);
+    step(3);
+    EXPECT_EQ(s->getPosition(), Vec2(50, 50));
+    EXPECT_EQ(at(50, 50), kRed);
+}
+
+TEST_F(RenderTest, RenderTextureWritesAPngThatDecodesToTheSamePicture) {
+    scene->addChild(square(50, 50));
+    RenderTexture* rt = RenderTexture::create(100, 100);
+    ASSERT_NE(rt, nullptr);
+    rt->begin();
+    rt->visit(scene);
+    ASSERT_TRUE(rt->end());
+    const auto path =
+        std::filesystem::temp_directory_path() / ("oxu-rt-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(rt->saveToFile(path.string()));
+    Image decoded;
+    ASSERT_TRUE(readImageFile(path.string(), decoded));
+    std::filesystem::remove(path);
+    EXPECT_EQ(decoded.width, 100);
+    EXPECT_EQ(decoded.height, 100);
+    EXPECT_EQ(decoded.rgba, rt->getImage().rgba);
+    EXPECT_EQ(decoded.pixel(50, 49), kRed);
+    EXPECT_FALSE(rt->saveToFile("/nonexistent-dir/x.png"));
+    EXPECT_EQ(RenderTexture::create(0, 10), nullptr);
+}
+
+TEST_F(RenderTest, RenderTextureWorksWithoutADevice) {
+    RenderDevice::close();
+    scene->addChild(square(50, 50));
+    RenderTexture* rt = RenderTexture::create(100, 100);
+    rt->begin();
+    rt->visit(scene);
+    ASSERT_TRUE(rt->end());
+    EXPECT_EQ(rt->getImage().pixel(50, 49), kRed);
+}
+
+TEST_F(RenderTest, FadeShowsTheOldSceneThenTheNewOneUnderAColour) {
+    scene->addChild(square(50, 50));
+    Scene* next = Scene::create();
+    LayerColor* white = LayerColor::create({255, 255, 255, 255});
+    next->addChild(white);
+    auto* fade = TransitionFade::create(0.5f, next);
+    Director::shared().replaceScene(fade);
+    step(2);
+    ASSERT_EQ(Director::shared().getRunningScene(), fade);
+    Image early;
+    ASSERT_TRUE(RenderDevice::renderToImage({fade}, 100, 100, {0, 0, 0, 255}, early));
+    EXPECT_GT(early.pixel(50, 50) >> 24, 200u) << "mostly the red square still";
+    step(26);
+    Image late;
+    ASSERT_TRUE(RenderDevice::renderToImage({fade}, 100, 100, {0, 0, 0, 255}, late));
+    EXPECT_GT((late.pixel(10, 10) >> 8) & 0xff, 200u) << "mostly the white page";
+}
+
+}  // namespace
