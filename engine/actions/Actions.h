@@ -7,6 +7,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Fade.h"
 #include "engine/actions/Move.h"
+#include "engine/actions/ProgressFromTo.h"
 #include "engine/actions/Repeat.h"
 #include "engine/actions/Rotate.h"
 #include "engine/actions/Scale.h"

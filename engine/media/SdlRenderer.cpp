@@ -2,7 +2,8 @@
 
 #include <SDL.h>
 
-#include <mutex>
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/base/Log.h"
@@ -14,9 +15,10 @@ static_assert(sizeof(SDL_Vertex) == 20, "SDL_Vertex layout");
 
 namespace {
 // Live SDL renderers by id, so that a texture's uploaded copies are freed only while their renderer lives.
+// Never destroyed: textures kept by static caches are released after every other static is gone.
 std::unordered_map<uint32_t, SDL_Renderer*>& liveRenderers() {
-    static std::unordered_map<uint32_t, SDL_Renderer*> live;
-    return live;
+    static auto* live = new std::unordered_map<uint32_t, SDL_Renderer*>();
+    return *live;
 }
 uint32_t nextId = 1;
 
@@ -63,15 +65,24 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* v, size_
         batchTexture = texture;
         batchBlend = blend;
     }
+    // SDL's GL renderer drops a whole geometry call that holds a triangle without area or texture
+    // coordinates outside 0-1, so such triangles are left out and coordinates clamped here, where one
+    // bad quad (a node scaled to 0, say) would otherwise blank everything batched with it.
     const int base = static_cast<int>(vertices.size());
     const float h = size.height;
     for (size_t i = 0; i < vertexCount; ++i) {
         const Vertex& s = v[i];
-        vertices.push_back(
-            {s.position.x, h - s.position.y, s.color.r, s.color.g, s.color.b, s.color.a, s.uv.x, s.uv.y});
+        vertices.push_back({s.position.x, h - s.position.y, s.color.r, s.color.g, s.color.b, s.color.a,
+                            std::clamp(s.uv.x, 0.0f, 1.0f), std::clamp(s.uv.y, 0.0f, 1.0f)});
     }
-    for (size_t i = 0; i < indexCount; ++i)
-        indices.push_back(base + idx[i]);
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        const SdlVertex& a = vertices[base + idx[i]];
+        const SdlVertex& b = vertices[base + idx[i + 1]];
+        const SdlVertex& c = vertices[base + idx[i + 2]];
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::fabs(area) < 1e-4f) continue;
+        indices.insert(indices.end(), {base + idx[i], base + idx[i + 1], base + idx[i + 2]});
+    }
 }
 
 void SdlRenderer::flush() {

@@ -119,6 +119,35 @@ TEST_F(RenderTest, LaterChildAndHigherZDrawOnTopAndNegativeZGoesBelowItsParent) 
     EXPECT_EQ(at(50, 50), kRed) << "the negative-z child is drawn before its parent";
 }
 
+// Draws a quad with a texture coordinate just past 1 and a triangle without area (a repeated corner), as
+// fans and clipped shapes can make; batched with other nodes it must not blank them.
+class DegenerateQuad : public Node {
+public:
+    explicit DegenerateQuad(Texture2D* t) : texture(t) {}
+    void draw(Renderer& r, const DrawState& s) const override {
+        const Color4B c{255, 0, 0, 255};
+        const Vertex v[4] = {{s.transform.apply({0, 0}), c, {0, 0}},
+                             {s.transform.apply({0, 10}), c, {0, 1}},
+                             {s.transform.apply({10, 10}), c, {1, 1}},
+                             {s.transform.apply({10, 0}), c, {1.01f, 0}}};
+        const uint16_t indices[9] = {0, 1, 2, 0, 2, 3, 0, 3, 0};
+        r.drawTriangles(texture, v, 4, indices, 9, kBlendAlpha);
+    }
+    Texture2D* texture;
+};
+
+TEST_F(RenderTest, OddGeometryDoesNotBlankWhatIsDrawnWithIt) {
+    auto* odd = makeAutoreleased<DegenerateQuad>(white);
+    odd->setPosition(5, 5);
+    scene->addChild(odd);
+    Sprite* parked = square(10, 10);
+    parked->setScale(0);  // as pooled creatures wait
+    scene->addChild(parked);
+    scene->addChild(square(50, 50));
+    EXPECT_EQ(at(50, 50), kRed);
+    EXPECT_EQ(at(8, 8), kRed);
+}
+
 TEST_F(RenderTest, HiddenNodeAndItsChildrenAreNotDrawn) {
     Node* holder = Node::create();
     holder->addChild(square(50, 50));
