@@ -31,7 +31,7 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed += dt;
     }
-    update(std::clamp(elapsed / duration, 0.0f, 1.0f));
+    update(isDone() ? 1.0f : std::clamp(static_cast<float>(elapsed / duration), 0.0f, 1.0f));
 }
 
 }  // namespace engine

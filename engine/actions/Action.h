@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -43,19 +45,22 @@ protected:
 };
 
 // An action spread over time. Its first step gives t = 0 whatever the frame time; later steps give
-// t = min(1, elapsed / duration). A duration of 0 counts as the smallest positive duration.
+// t = min(1, elapsed / duration). A duration of 0 counts as the smallest positive duration. Elapsed time
+// is summed in double precision and reaches the duration within a microsecond, so that an action of
+// n frames' length ends on its n-th step after the first.
 class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
-    bool isDone() const override { return elapsed >= duration; }
+    bool isDone() const override { return elapsed >= duration - std::min<double>(kTimeSlack, duration / 2); }
     void step(float dt) override;
-    float getElapsed() const { return elapsed; }
+    float getElapsed() const { return static_cast<float>(elapsed); }
     ActionInterval* clone() const override = 0;
 
 protected:
     explicit ActionInterval(float d);
 
-    float elapsed = 0;
+    static constexpr double kTimeSlack = 1e-6;
+    double elapsed = 0;
     bool firstTick = true;
 };
 

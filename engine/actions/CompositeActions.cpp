@@ -288,7 +288,7 @@ void RepeatForever::step(float dt) {
     Node* node = target;
     inner->step(dt);
     if (target && inner->isDone()) {
-        const float left = inner->getElapsed() - inner->getDuration();
+        const float left = std::max(0.0f, inner->getElapsed() - inner->getDuration());
         inner->stop();
         inner->startWithTarget(node);
         inner->step(0);     // consumes the first tick (t = 0)

@@ -1,19 +1,16 @@
 #include "game/app/NativeCallbacks.h"
 
-#include "engine/base/Log.h"
+#include "game/app/ActivityClassHelper.h"
 
 void nativeFreeGiftPointsUpdated(int points) {
-    engine::log("host callback: updateFreeGiftPoint(%d)", points);
+    ActivityClassHelper::freeGiftPointsUpdate(points);
 }
-
 void nativeFreeGiftCompleted() {
-    engine::log("host callback: completeFreeGift()");
+    ActivityClassHelper::freeGiftsComplete();
 }
-
 void nativeVideoPlayCompleted(bool completed) {
-    engine::log("host callback: completeVideoPlay(%s)", completed ? "true" : "false");
+    ActivityClassHelper::videoAdComplete(completed);
 }
-
 void nativeInAppPurchaseCompleted(int result) {
-    engine::log("host callback: purchaseInAppComplete(%d)", result);
+    ActivityClassHelper::purchaseInAppComplete(result);
 }

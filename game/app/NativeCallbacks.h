@@ -4,7 +4,7 @@
 // game thread as it arrives (from whatever thread the host uses), so these run on the game thread at
 // the start of the next frame, in arrival order.
 //
-// For now each one only logs what arrived; the platform-services facade takes over the work.
+// Each passes the callback on through the host bridge to the platform facade.
 
 // The offer wall reports earned points.
 void nativeFreeGiftPointsUpdated(int points);

@@ -20,6 +20,7 @@
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/media/RenderDevice.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SettingsStore.h"
 #include "host/desktop/InputScript.h"
@@ -323,6 +324,13 @@ int main(int argc, char** argv) {
     while (true) {
         run.pollEvents();
         run.applyInput(frame);
+        if (director.hasEnded() && o.monkey > 0 && !run.quit && (limit < 0 || frame < limit)) {
+            // A random player quits now and then (the back key on the home page); the soak goes on with
+            // a fresh launch, as a player would open the game again.
+            std::printf("oxu: the game ended at frame %ld; the monkey starts it again\n", frame);
+            director.reset();
+            if (auto* app = engine::Application::shared()) app->applicationDidFinishLaunching();
+        }
         if (run.quit || director.hasEnded() || (limit >= 0 && frame >= limit)) break;
         run.java.frame();
         double dt = kHeadlessStep;

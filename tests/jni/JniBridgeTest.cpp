@@ -1,10 +1,15 @@
 // The JNI bridge against a real Java VM started in this process: the engine's JNI helper reaches every
 // host method by name and signature, missing methods are no-ops, the host's callbacks from Java threads
-// take effect at the next frame, and the Java host drives the library through its native methods.
+// take effect at the next frame, and the Java host drives the library through its native methods. On top
+// of it, the game's platform facade: each operation's host call, the score shares' screenshots, and a
+// free-gift page against the host's offer wall.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <jni.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,18 +17,30 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/media/Image.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/JniHelper.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "game/app/ActivityClassHelper.h"
+#include "game/app/FreeGiftLayer.h"
+#include "game/app/GameGlobals.h"
 #include "game/app/HostClass.h"
+#include "game/app/PlatformCalls.h"
 #include "host/jni/EntryPoints.h"
 #include "host/jni/JavaVmLauncher.h"
 
 using engine::JniHelper;
+using engine::SettingsStore;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -88,6 +105,73 @@ Answer call(const std::string& cls, const HostCall& c) {
     }
 }
 
+// Calls the Java host's native methods, as the host does.
+class HostNatives {
+public:
+    HostNatives() : e(env()), cls(e->FindClass(classRefName)) {}
+    ~HostNatives() { e->DeleteLocalRef(cls); }
+    void call(const char* name, const char* sig, ...) {
+        jmethodID m = e->GetStaticMethodID(cls, name, sig);
+        ASSERT_NE(m, nullptr) << name;
+        va_list args;
+        va_start(args, sig);
+        e->CallStaticVoidMethodV(cls, m, args);
+        va_end(args);
+        ASSERT_FALSE(e->ExceptionCheck()) << name << " did not reach the library";
+    }
+    void pointers(const char* name, int id, float x, float y) {
+        jintArray ids = e->NewIntArray(1);
+        jfloatArray xs = e->NewFloatArray(1), ys = e->NewFloatArray(1);
+        e->SetIntArrayRegion(ids, 0, 1, &id);
+        e->SetFloatArrayRegion(xs, 0, 1, &x);
+        e->SetFloatArrayRegion(ys, 0, 1, &y);
+        call(name, "([I[F[F)V", ids, xs, ys);
+        e->DeleteLocalRef(ids);
+        e->DeleteLocalRef(xs);
+        e->DeleteLocalRef(ys);
+    }
+
+private:
+    JNIEnv* e;
+    jclass cls;
+};
+
+// Sets what the host's getExternalImagePath answers, null included.
+void setHostImagePath(const char* path) {
+    JNIEnv* e = env();
+    jclass cls = e->FindClass(classRefName);
+    ASSERT_NE(cls, nullptr);
+    jmethodID m = e->GetStaticMethodID(cls, "setExternalImagePath", "(Ljava/lang/String;)V");
+    ASSERT_NE(m, nullptr);
+    jstring s = path ? e->NewStringUTF(path) : nullptr;
+    e->CallStaticVoidMethod(cls, m, s);
+    if (s) e->DeleteLocalRef(s);
+    e->DeleteLocalRef(cls);
+    ASSERT_FALSE(e->ExceptionCheck());
+}
+
+// Hears "BuyCoinsNotification" and "test" and writes down, for each, what it carried and how many
+// offer-wall points were waiting at that moment.
+struct HostEvents : engine::Ref {
+    std::vector<std::string> heard;
+    static std::string waiting() {
+        return std::to_string(SettingsStore::shared().getInt("KBZ-SDK-POINTS", 0)) + " points waiting";
+    }
+    void onBuyCoins(engine::Ref* object) {
+        auto* carried = dynamic_cast<engine::Integer*>(object);
+        heard.push_back("bought " + (carried ? std::to_string(carried->getValue()) : "?") + ", " + waiting());
+    }
+    void onGift(engine::Ref*) { heard.push_back("gift, " + waiting()); }
+    static engine::RefPtr<HostEvents> listen() {
+        auto events = engine::RefPtr<HostEvents>::adopt(new HostEvents);
+        engine::NotificationCenter::shared().addObserver(events.get(), &HostEvents::onBuyCoins,
+                                                         "BuyCoinsNotification");
+        engine::NotificationCenter::shared().addObserver(events.get(), &HostEvents::onGift, "test");
+        return events;
+    }
+    ~HostEvents() override { engine::NotificationCenter::shared().removeAllObservers(this); }
+};
+
 class JniBridge : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,21 +184,27 @@ protected:
             std::lock_guard<std::mutex> lock(logMutex);
             logLines.push_back(line);
         });
+        dir = fs::temp_directory_path() / ("oxu-jni-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(SettingsStore::shared().open((dir / "data").string()));
+        engine::AudioEngine::shared().setDummyDriver(true);
+        scaleForRetinaDevice = 2;
+        newScaleMultiplier = 1.0f;
     }
     void TearDown() override {
         engine::setLogSink({});
         engine::Director::shared().reset();
         engine::MainThreadQueue::shared().clear();
+        engine::AudioEngine::shared().shutdown();
+        SettingsStore::shared().close();
+        SettingsStore::shared().clearForTesting();
+        scaleForRetinaDevice = 0;
+        newScaleMultiplier = 0;
+        isSoundOnForFreeGift = false;
+        fs::remove_all(dir);
     }
 
-    // The log lines of the callbacks' work, in the order they ran.
-    std::vector<std::string> callbackWork() {
-        std::lock_guard<std::mutex> lock(logMutex);
-        std::vector<std::string> out;
-        for (const auto& l : logLines)
-            if (l.rfind("host callback: ", 0) == 0) out.push_back(l.substr(15));
-        return out;
-    }
     bool logged(const std::string& fragment) {
         std::lock_guard<std::mutex> lock(logMutex);
         for (const auto& l : logLines)
@@ -123,8 +213,11 @@ protected:
     }
     void hostFrame() { ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "onHostFrame", "()V")); }
 
+    void frame() { engine::Director::shared().mainLoop(1.0 / 60); }
+
     std::mutex logMutex;
     std::vector<std::string> logLines;
+    fs::path dir;
 };
 
 TEST_F(JniBridge, TheHostLoadsTheLibraryWhichAnswersVersion14) {
@@ -286,6 +379,7 @@ TEST_F(JniBridge, ANewThreadIsAttachedToMakeItsCalls) {
 }
 
 TEST_F(JniBridge, CallbacksFromJavaThreadsTakeEffectAtTheNextFrameInArrivalOrder) {
+    engine::RefPtr<HostEvents> events = HostEvents::listen();
     // The desktop host answers from a worker thread on its clock: the purchase after one host frame, the
     // free gift (points, then completion) after two, the video after three.
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "freeGiftPageCall", "()V"));
@@ -295,29 +389,276 @@ TEST_F(JniBridge, CallbacksFromJavaThreadsTakeEffectAtTheNextFrameInArrivalOrder
     hostFrame();
     hostFrame();
     EXPECT_EQ(JniHelper::callStaticBooleanMethod(classRefName, "isFreeGiftApeared", "()Z"), false);
-    EXPECT_TRUE(callbackWork().empty()) << "callbacks run on the game thread, not on the host's";
+    EXPECT_TRUE(events->heard.empty()) << "callbacks run on the game thread, not on the host's";
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 0);
     EXPECT_EQ(engine::MainThreadQueue::shared().pendingCount(), 3u);
 
-    engine::Director::shared().mainLoop(1.0 / 60);
-    EXPECT_EQ(callbackWork(), (std::vector<std::string>{"purchaseInAppComplete(3)", "updateFreeGiftPoint(30)",
-                                                        "completeFreeGift()"}));
+    // The points reported before the completion are stored before "test" is posted.
+    frame();
+    EXPECT_EQ(events->heard,
+              (std::vector<std::string>{"bought 4, 0 points waiting", "gift, 30 points waiting"}));
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 30);
+    EXPECT_FALSE(SettingsStore::shared().hasPendingChanges()) << "the points are flushed";
 
+    // The finished video changes nothing.
     hostFrame();
-    EXPECT_EQ(callbackWork().size(), 3u);
-    engine::Director::shared().mainLoop(1.0 / 60);
-    EXPECT_EQ(callbackWork().back(), "completeVideoPlay(true)");
-    EXPECT_EQ(callbackWork().size(), 4u);
+    EXPECT_EQ(engine::MainThreadQueue::shared().pendingCount(), 1u);
+    frame();
+    EXPECT_EQ(engine::MainThreadQueue::shared().pendingCount(), 0u);
+    EXPECT_EQ(events->heard.size(), 2u);
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 30);
+}
+
+TEST_F(JniBridge, APurchaseResultPostsBuyCoinsCarryingTheResultPlusOneAtTheNextFrame) {
+    engine::RefPtr<HostEvents> events = HostEvents::listen();
+    HostNatives host;
+    host.call("purchaseInAppComplete", "(I)V", 2);
+    EXPECT_TRUE(events->heard.empty());
+    frame();
+    EXPECT_EQ(events->heard, (std::vector<std::string>{"bought 3, 0 points waiting"}));
+
+    host.call("purchaseInAppComplete", "(I)V", 3);
+    host.call("purchaseInAppComplete", "(I)V", -1);
+    host.call("completeVideoPlay", "(Z)V", JNI_TRUE);
+    host.call("completeVideoPlay", "(Z)V", JNI_FALSE);
+    frame();
+    EXPECT_EQ(events->heard,
+              (std::vector<std::string>{"bought 3, 0 points waiting", "bought 4, 0 points waiting",
+                                        "bought 0, 0 points waiting"}));
+
+    // Two reports of points add up; one collection takes them all.
+    host.call("updateFreeGiftPoint", "(I)V", 30);
+    host.call("updateFreeGiftPoint", "(I)V", 45);
+    frame();
+    EXPECT_EQ(PlatformCalls::getReardValue("Coin"), 75);
+    EXPECT_EQ(PlatformCalls::getReardValue("Coin"), 0);
 }
 
 TEST_F(JniBridge, ACancelledOfferWallPaysNothing) {
+    engine::RefPtr<HostEvents> events = HostEvents::listen();
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "freeGiftPageCall", "()V"));
     hostFrame();
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "freeGiftCancel", "()V"));
     for (int i = 0; i < 4; ++i)
         hostFrame();
-    engine::Director::shared().mainLoop(1.0 / 60);
-    EXPECT_TRUE(callbackWork().empty());
+    frame();
+    EXPECT_TRUE(events->heard.empty());
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 0);
     EXPECT_EQ(JniHelper::callStaticBooleanMethod(classRefName, "isFreeGiftApeared", "()Z"), false);
+}
+
+TEST_F(JniBridge, EachFacadeOperationCallsItsHostMethodWithItsArguments) {
+    struct Case {
+        std::function<void()> run;
+        const char* record;
+    };
+    const std::vector<Case> cases = {
+        {PlatformCalls::bannerAdShowCall, "showBannerAd()"},
+        {PlatformCalls::bannerAdHideCall, "hideBannerAd()"},
+        {PlatformCalls::gameOverAdCall, "interstitialAdShow()"},
+        {PlatformCalls::callGameCenter, "showAllLeaderboards()"},
+        {[] { PlatformCalls::reportScoreSurvival(1234); }, "updateTopScoreLeaderboard(0, 1234)"},
+        {[] { PlatformCalls::reportScoreWar(5678); }, "updateTopScoreLeaderboard(1, 5678)"},
+        {PlatformCalls::fbAppShareCall, "facebookAppShare()"},
+        {PlatformCalls::twAppShareCall, "twitterAppShare()"},
+        {PlatformCalls::mailShareCall, "mailAppShare()"},
+        {PlatformCalls::moreAppsCall, "moreAppCall()"},
+        {PlatformCalls::userSuportCall, "userSupportCall()"},
+        {[] { PlatformCalls::freeGiftPageCall(true); }, "freeGiftPageCall()"},
+        {[] { EXPECT_FALSE(PlatformCalls::isFreeGiftPageApeared()); }, "isFreeGiftApeared()"},
+        {PlatformCalls::freeGiftPageCancel, "freeGiftCancel()"},
+        {[] { PlatformCalls::purchaseInAppProductWithId(kSmallCoinPackId); }, "purchaseInAppItem(0)"},
+        {[] { PlatformCalls::purchaseInAppProductWithId(kMediumCoinPackId); }, "purchaseInAppItem(1)"},
+        {[] { PlatformCalls::purchaseInAppProductWithId(kLargeCoinPackId); }, "purchaseInAppItem(2)"},
+        {[] { PlatformCalls::purchaseInAppProductWithId(kStockpileOfCoinsId); }, "purchaseInAppItem(3)"},
+        // Only the whole identifier counts; an unknown one still goes to the host, as -1.
+        {[] { PlatformCalls::purchaseInAppProductWithId("org.other.smallcoinpack"); },
+         "purchaseInAppItem(-1)"},
+        {[] { PlatformCalls::purchaseInAppProductWithId(""); }, "purchaseInAppItem(-1)"},
+        {[] { PlatformCalls::oxuClassicOpen(7); }, "openOXUClassic()"},
+        // The bridge's operations that no page calls.
+        {[] { EXPECT_EQ(ActivityClassHelper::getPlatformType(), 0); }, "getPlatformType()"},
+        {[] { EXPECT_TRUE(ActivityClassHelper::isNetworkAvailable()); }, "isNetworkAvailable()"},
+        {ActivityClassHelper::noInternetAlertShow, "showNoInternetAlert()"},
+        {ActivityClassHelper::setCurrentLanguage, "appLanguageConfig()"},
+        {[] { ActivityClassHelper::showLeaderboardWithID(1); }, "showLeaderboards(1)"},
+        {ActivityClassHelper::appReviewCall, "appReviewCall()"},
+        {ActivityClassHelper::youtubeSubscribeCall, "youtubeChanelCall()"},
+        {ActivityClassHelper::twitterFanpageCall, "callTwitterFanPage()"},
+        {ActivityClassHelper::twitterAppFanpageCall, "callTwitterAppPage()"},
+        {ActivityClassHelper::facebookLikeCall, "callFacebookLike()"},
+        {ActivityClassHelper::facebookAppLikeCall, "callFacebookAppLike()"},
+        {[] { EXPECT_TRUE(ActivityClassHelper::isVideoAvailable()); }, "isVideoAdAvailable()"},
+        {ActivityClassHelper::playVideoAd, "playVideoAd()"},
+    };
+    SettingsStore::shared().setInt("SelectedLanguage", 9);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "resetHost", "()V"));
+        c.run();
+        EXPECT_EQ(recordedCalls(), c.record);
+    }
+    // The host's language answer is stored, and flushed.
+    EXPECT_EQ(SettingsStore::shared().getInt("SelectedLanguage"), 0);
+    EXPECT_FALSE(SettingsStore::shared().hasPendingChanges());
+    // While the wall shows, the host says so.
+    PlatformCalls::freeGiftPageCall(false);
+    EXPECT_TRUE(PlatformCalls::isFreeGiftPageApeared());
+}
+
+TEST_F(JniBridge, OperationsWithoutAHostMethodGiveTheirFixedAnswersAndCallNothing) {
+    PlatformCalls::initPauseAdd();
+    PlatformCalls::showPauseMenuAd(true);
+    PlatformCalls::pushHolderAdShow();
+    PlatformCalls::kbzScoreSubmit(100, "War", 60);
+    PlatformCalls::submitScoreSurvival();
+    PlatformCalls::submitScoreWar();
+    PlatformCalls::fbLoginCall();
+    PlatformCalls::twLogingCall();
+    PlatformCalls::moreAppsNotificationCall();
+    PlatformCalls::moreNotificationHide();
+    PlatformCalls::moreNotificationShow();
+    PlatformCalls::OpenURL("http://example.org");
+    PlatformCalls::increasePageView("ruviStore");
+    PlatformCalls::pushNotificationSetupCall();
+    PlatformCalls::localPushConfigureCall();
+    PlatformCalls::purchaseInGameProductWithId("64");
+    PlatformCalls::appStoreCall_obj();
+    ActivityClassHelper::videoAdComplete(true);
+    EXPECT_FALSE(PlatformCalls::isPushHolderAdAvailabel());
+    EXPECT_TRUE(PlatformCalls::fbButtonShow());
+    EXPECT_TRUE(PlatformCalls::twButtonShow());
+    EXPECT_FALSE(PlatformCalls::isFBLogin());
+    EXPECT_FALSE(PlatformCalls::isTwLogin());
+    EXPECT_TRUE(PlatformCalls::fbLogoutCall());
+    EXPECT_TRUE(PlatformCalls::twLogoutCall());
+    EXPECT_FALSE(PlatformCalls::localPushSetupCall());
+    EXPECT_EQ(PlatformCalls::oxuClassicIdentity(), 1);
+    EXPECT_TRUE(PlatformCalls::checkRetina());
+    EXPECT_EQ(PlatformCalls::checkDevice(), 0);
+    EXPECT_EQ(recordedCalls(), "");
+
+    engine::Director& director = engine::Director::shared();
+    PlatformCalls::stopDirectorAnim();
+    EXPECT_FALSE(director.isAnimating());
+    PlatformCalls::resumeDirectorAnim();
+    EXPECT_TRUE(director.isAnimating());
+}
+
+TEST_F(JniBridge, WithoutTheHostEveryForwardingOperationIsANoOp) {
+    SettingsStore::shared().setInt("SelectedLanguage", 9);
+    setHostImagePath((dir / "shot.png").c_str());
+    engine::Director::shared().runWithScene(engine::Scene::create());
+    JniHelper::setJavaVM(nullptr);
+    PlatformCalls::bannerAdShowCall();
+    PlatformCalls::gameOverAdCall();
+    PlatformCalls::reportScoreWar(5);
+    PlatformCalls::fbScoreShareCall(5000);
+    PlatformCalls::twScoreShareCall(5000);
+    ActivityClassHelper::intentScoreShare(5000);
+    PlatformCalls::freeGiftPageCall(true);
+    PlatformCalls::freeGiftPageCancel();
+    PlatformCalls::purchaseInAppProductWithId(kSmallCoinPackId);
+    PlatformCalls::oxuClassicOpen(1);
+    ActivityClassHelper::setCurrentLanguage();
+    EXPECT_FALSE(PlatformCalls::isFreeGiftPageApeared());
+    EXPECT_EQ(ActivityClassHelper::getPlatformType(), 0);
+    EXPECT_FALSE(ActivityClassHelper::isNetworkAvailable());
+    EXPECT_FALSE(ActivityClassHelper::isVideoAvailable());
+    EXPECT_EQ(ActivityClassHelper::getScreenShotPath(), "");
+    JniHelper::setJavaVM(reinterpret_cast<JavaVM_*>(testVm()));
+
+    EXPECT_EQ(SettingsStore::shared().getInt("SelectedLanguage"), 9) << "no answer, nothing stored";
+    EXPECT_FALSE(fs::exists(dir / "shot.png")) << "a share without its method saves no screenshot";
+    EXPECT_EQ(recordedCalls(), "") << "nothing reached the host";
+}
+
+TEST_F(JniBridge, AScoreShareSavesTheRunningSceneAtTheHostsPathAndPassesIt) {
+    engine::Director& director = engine::Director::shared();
+    director.setWinSize({64, 96});
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::LayerColor::create({255, 0, 0, 255}));
+    director.runWithScene(scene);
+    const std::string path = (dir / "score share.png").string();
+
+    struct Case {
+        void (*share)(int);
+        std::string record;
+    };
+    const Case cases[] = {
+        {PlatformCalls::fbScoreShareCall, "facebookScoreShare(\"" + path + "\")"},
+        {PlatformCalls::twScoreShareCall, "twitterScoreShare(\"" + path + "\", 5000)"},
+        {ActivityClassHelper::intentScoreShare, "intentScoreShare(\"" + path + "\", 5000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        fs::remove(path);
+        ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "resetHost", "()V"));
+        setHostImagePath(path.c_str());
+        c.share(5000);
+        EXPECT_EQ(recordedCalls(), "getExternalImagePath()\n" + c.record);
+        engine::Image shot;
+        ASSERT_TRUE(engine::readImageFile(path, shot)) << "a PNG at the host's path";
+        EXPECT_EQ(shot.width, 64);
+        EXPECT_EQ(shot.height, 96);
+        EXPECT_EQ(shot.pixel(32, 48), 0xff0000ffu) << "the running scene";
+    }
+}
+
+TEST_F(JniBridge, AScoreShareWithoutAUsablePathSavesAndSendsNothing) {
+    engine::Director::shared().runWithScene(engine::Scene::create());
+    const std::string unwritable = (dir / "no such folder" / "shot.png").string();
+    struct Case {
+        const char* what;
+        const char* path;  // what the host answers
+    };
+    const Case cases[] = {{"null", nullptr}, {"empty", ""}, {"unwritable", unwritable.c_str()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "resetHost", "()V"));
+        setHostImagePath(c.path);
+        PlatformCalls::fbScoreShareCall(5000);
+        PlatformCalls::twScoreShareCall(5000);
+        EXPECT_EQ(recordedCalls(), "getExternalImagePath()\ngetExternalImagePath()");
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename(), "data") << "no file is saved";
+    EXPECT_TRUE(logged("no image path"));
+    EXPECT_TRUE(logged(unwritable));
+}
+
+// A page with a free-gift button and no coin label.
+class GiftPage : public FreeGiftLayer {};
+
+TEST_F(JniBridge, AFreeGiftPageOpensTheOfferWallClosesItWithTheBackKeyAndCollectsTheGift) {
+    engine::AudioEngine& audio = engine::AudioEngine::shared();
+    SettingsStore::shared().setInt("NUMBEROFCOINS", 100);
+    GiftPage* page = engine::createWithInit<GiftPage>();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(page);
+    engine::Director::shared().runWithScene(scene);
+
+    page->callFreeGiftPage();
+    EXPECT_EQ(recordedCalls(), "freeGiftPageCall()");
+    EXPECT_EQ(audio.getBackgroundMusicVolume(), 0.0f);
+
+    // With the wall up the back key only closes it: the music stays muted and the page keeps waiting.
+    EXPECT_TRUE(page->closeOfferWallWithBackKey());
+    EXPECT_EQ(recordedCalls(), "freeGiftPageCall()\nisFreeGiftApeared()\nfreeGiftCancel()");
+    EXPECT_FALSE(page->closeOfferWallWithBackKey()) << "the wall is gone";
+    EXPECT_EQ(audio.getBackgroundMusicVolume(), 0.0f);
+    EXPECT_TRUE(page->isObservingFreeGift());
+
+    // Opened again, the host pays its gift of 30 points two host frames later, collected at the next frame.
+    page->callFreeGiftPage();
+    hostFrame();
+    hostFrame();
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS"), 100);
+    frame();
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS"), 130);
+    EXPECT_EQ(SettingsStore::shared().getInt("FREEGIFTCOINS"), 30);
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 0);
+    EXPECT_EQ(audio.getBackgroundMusicVolume(), 1.0f);
+    EXPECT_FALSE(page->isObservingFreeGift());
 }
 
 // Records what reaches the engine's dispatchers.
@@ -337,36 +678,6 @@ struct InputRecorder : engine::TouchDelegate, engine::KeypadDelegate {
     void touchEnded(engine::Touch* t) override { add("ended", t); }
     void touchCancelled(engine::Touch* t) override { add("cancelled", t); }
     void keyBackClicked() override { events.push_back("back"); }
-};
-
-class HostNatives {
-public:
-    HostNatives() : e(env()), cls(e->FindClass(classRefName)) {}
-    ~HostNatives() { e->DeleteLocalRef(cls); }
-    void call(const char* name, const char* sig, ...) {
-        jmethodID m = e->GetStaticMethodID(cls, name, sig);
-        ASSERT_NE(m, nullptr) << name;
-        va_list args;
-        va_start(args, sig);
-        e->CallStaticVoidMethodV(cls, m, args);
-        va_end(args);
-        ASSERT_FALSE(e->ExceptionCheck()) << name << " did not reach the library";
-    }
-    void pointers(const char* name, int id, float x, float y) {
-        jintArray ids = e->NewIntArray(1);
-        jfloatArray xs = e->NewFloatArray(1), ys = e->NewFloatArray(1);
-        e->SetIntArrayRegion(ids, 0, 1, &id);
-        e->SetFloatArrayRegion(xs, 0, 1, &x);
-        e->SetFloatArrayRegion(ys, 0, 1, &y);
-        call(name, "([I[F[F)V", ids, xs, ys);
-        e->DeleteLocalRef(ids);
-        e->DeleteLocalRef(xs);
-        e->DeleteLocalRef(ys);
-    }
-
-private:
-    JNIEnv* e;
-    jclass cls;
 };
 
 TEST_F(JniBridge, TheJavaHostRunsTheGameThroughTheNativeMethods) {
@@ -417,10 +728,17 @@ TEST_F(JniBridge, TheJavaHostRunsTheGameThroughTheNativeMethods) {
     engine::RefPtr<Observer> observer = engine::RefPtr<Observer>::adopt(new Observer);
     engine::NotificationCenter::shared().addObserver(observer.get(), &Observer::onForeground,
                                                      "event_come_to_foreground");
+    // Had the launch hook run again, these would become the first-run settings.
+    engine::Scene* running = director.getRunningScene();
+    SettingsStore::shared().setBool("ISFIRSTTIME", false);
+    SettingsStore::shared().setInt("NUMBEROFCOINS", 3);
     host.call("nativeInit", "(II)V", 320, 480);
     EXPECT_EQ(observer->heard, 1);
     EXPECT_EQ(engine::Application::shared(), app);
     EXPECT_EQ(director.getWinSize().width, 480);
+    EXPECT_EQ(director.getRunningScene(), running);
+    EXPECT_FALSE(director.isSceneChangePending());
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS"), 3);
     engine::NotificationCenter::shared().removeAllObservers(observer.get());
     director.getTouchDispatcher().removeDelegate(&input);
     director.getKeypadDispatcher().removeDelegate(&input);

@@ -106,7 +106,10 @@ public final class HostActivity {
         }
     }
 
-    /** Forgets the recorded calls, the open offer wall and every service answer not yet sent. */
+    /**
+     * Forgets the recorded calls, the open offer wall, every service answer not yet sent and a path set
+     * with setExternalImagePath.
+     */
     public static void resetHost() {
         synchronized (calls) {
             calls.clear();
@@ -115,6 +118,8 @@ public final class HostActivity {
             pending.clear();
             offerWallShowing = false;
             frame = 0;
+            imagePathAnswerSet = false;
+            imagePathAnswer = null;
         }
     }
 
@@ -135,6 +140,8 @@ public final class HostActivity {
     private static final List<Answer> pending = new ArrayList<>();
     private static long frame;
     private static boolean offerWallShowing;
+    private static boolean imagePathAnswerSet;
+    private static String imagePathAnswer;
 
     private static int property(String name, int fallback) {
         return Integer.getInteger(name, fallback);
@@ -190,11 +197,23 @@ public final class HostActivity {
 
     public static String getExternalImagePath() {
         record("getExternalImagePath");
+        synchronized (HostActivity.class) {
+            if (imagePathAnswerSet) return imagePathAnswer;
+        }
         String path = System.getProperty("oxu.host.imagePath");
         if (path == null || path.isEmpty()) {
             path = new File(System.getProperty("java.io.tmpdir"), "oxu-share.png").getPath();
         }
         return path;
+    }
+
+    /**
+     * Sets what getExternalImagePath answers from now on, null and "" included, until resetHost; for
+     * tests of a host that has no usable image path.
+     */
+    public static synchronized void setExternalImagePath(String path) {
+        imagePathAnswerSet = true;
+        imagePathAnswer = path;
     }
 
     public static int getPlatformType() {

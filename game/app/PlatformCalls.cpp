@@ -1,0 +1,109 @@
+#include "game/app/PlatformCalls.h"
+
+#include <climits>
+
+#include "engine/base/Integer.h"
+#include "engine/core/Director.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/SettingsStore.h"
+#include "game/app/ActivityClassHelper.h"
+#include "game/app/SaturatingAdd.h"
+
+void PlatformCalls::bannerAdShowCall() {
+    ActivityClassHelper::bannerAdShow();
+}
+void PlatformCalls::bannerAdHideCall() {
+    ActivityClassHelper::bannerAdHide();
+}
+void PlatformCalls::gameOverAdCall() {
+    ActivityClassHelper::fullViewAdShow();
+}
+
+void PlatformCalls::callGameCenter() {
+    ActivityClassHelper::allLeaderboardsShow();
+}
+void PlatformCalls::reportScoreSurvival(int score) {
+    ActivityClassHelper::scoreSubmitt(0, score);
+}
+void PlatformCalls::reportScoreWar(int score) {
+    ActivityClassHelper::scoreSubmitt(1, score);
+}
+
+void PlatformCalls::fbAppShareCall() {
+    ActivityClassHelper::facebookAppShare();
+}
+void PlatformCalls::twAppShareCall() {
+    ActivityClassHelper::twitterAppShare();
+}
+void PlatformCalls::mailShareCall() {
+    ActivityClassHelper::mailAppShare();
+}
+void PlatformCalls::fbScoreShareCall(int score) {
+    ActivityClassHelper::facebookScoreShare(score);
+}
+void PlatformCalls::twScoreShareCall(int score) {
+    ActivityClassHelper::twitterScoreShare(score);
+}
+
+void PlatformCalls::moreAppsCall() {
+    ActivityClassHelper::moreAppCall();
+}
+void PlatformCalls::userSuportCall() {
+    ActivityClassHelper::userSupportCall();
+}
+
+void PlatformCalls::freeGiftPageCall(bool) {
+    ActivityClassHelper::freeGiftsCall();
+}
+bool PlatformCalls::isFreeGiftPageApeared() {
+    return ActivityClassHelper::isFreeGiftApeared();
+}
+void PlatformCalls::freeGiftPageCancel() {
+    ActivityClassHelper::freeGiftsCancel();
+}
+
+void PlatformCalls::freeGiftUpdatePoint(int points) {
+    auto& settings = engine::SettingsStore::shared();
+    settings.setInt("KBZ-SDK-POINTS", saturatingAdd(settings.getInt("KBZ-SDK-POINTS", 0), points));
+    settings.flush();
+}
+
+void PlatformCalls::freeGiftComplet() {
+    engine::NotificationCenter::shared().postNotification("test");
+}
+
+int PlatformCalls::getReardValue(const std::string&) {
+    auto& settings = engine::SettingsStore::shared();
+    const int points = settings.getInt("KBZ-SDK-POINTS", 0);
+    settings.setInt("KBZ-SDK-POINTS", 0);
+    settings.flush();
+    return points;
+}
+
+int PlatformCalls::coinPackIndex(const std::string& productId) {
+    const char* const packs[4] = {kSmallCoinPackId, kMediumCoinPackId, kLargeCoinPackId, kStockpileOfCoinsId};
+    for (int i = 0; i < 4; ++i)
+        if (productId == packs[i]) return i;
+    return -1;
+}
+
+void PlatformCalls::purchaseInAppProductWithId(const std::string& productId) {
+    ActivityClassHelper::purchaseInAppItem(coinPackIndex(productId));
+}
+
+void PlatformCalls::inAppResult(int result) {
+    // A result at the top of the int range would wrap when raised by one; it can name no pack anyway.
+    const int carried = result == INT_MAX ? INT_MAX : result + 1;
+    engine::NotificationCenter::shared().postNotification("BuyCoinsNotification",
+                                                          engine::Integer::create(carried));
+}
+
+void PlatformCalls::oxuClassicOpen(int) {
+    ActivityClassHelper::openOXUClassic();
+}
+void PlatformCalls::stopDirectorAnim() {
+    engine::Director::shared().stopAnimation();
+}
+void PlatformCalls::resumeDirectorAnim() {
+    engine::Director::shared().startAnimation();
+}

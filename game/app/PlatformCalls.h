@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+
+// Product identifiers of the four coin packs; the host receives their index 0 to 3.
+inline constexpr const char* kSmallCoinPackId = "org.oxu.game.smallcoinpack";
+inline constexpr const char* kMediumCoinPackId = "org.oxu.game.mediumcoinpack";
+inline constexpr const char* kLargeCoinPackId = "org.oxu.game.largecoinpack";
+inline constexpr const char* kStockpileOfCoinsId = "org.oxu.game.stockpileofcoins";
+
+// The one interface through which pages reach platform services. Each operation forwards to the host
+// bridge, keeps a little state in the settings store, posts a notification, or gives this platform's
+// fixed answer. Callers never need to know which.
+class PlatformCalls {
+public:
+    PlatformCalls() = delete;
+
+    // --- ads ----------------------------------------------------------------------------------------
+    static void bannerAdShowCall();
+    static void bannerAdHideCall();
+    static void gameOverAdCall();
+    static void initPauseAdd() {}
+    static void showPauseMenuAd(bool) {}
+    static bool isPushHolderAdAvailabel() { return false; }
+    static void pushHolderAdShow() {}
+
+    // --- leaderboards and scores --------------------------------------------------------------------
+    static void callGameCenter();
+    static void reportScoreSurvival(int score);
+    static void reportScoreWar(int score);
+    static void kbzScoreSubmit(int, const std::string&, int) {}
+    static void submitScoreSurvival() {}
+    static void submitScoreWar() {}
+
+    // --- shares -------------------------------------------------------------------------------------
+    static void fbAppShareCall();
+    static void twAppShareCall();
+    static void mailShareCall();
+    static void fbScoreShareCall(int score);
+    static void twScoreShareCall(int score);
+    static bool fbButtonShow() { return true; }
+    static bool twButtonShow() { return true; }
+
+    // --- social log-in: never logged in on this platform ---------------------------------------------
+    static bool isFBLogin() { return false; }
+    static bool isTwLogin() { return false; }
+    static void fbLoginCall() {}
+    static void twLogingCall() {}
+    static bool fbLogoutCall() { return true; }
+    static bool twLogoutCall() { return true; }
+
+    // --- more apps, support, links and notices ------------------------------------------------------
+    static void moreAppsCall();
+    static void userSuportCall();
+    static void moreAppsNotificationCall() {}
+    static void moreNotificationHide() {}
+    static void moreNotificationShow() {}
+    static void OpenURL(const std::string&) {}
+    static void increasePageView(const std::string&) {}
+    static void pushNotificationSetupCall() {}
+    static bool localPushSetupCall() { return false; }
+    static void localPushConfigureCall() {}
+
+    // --- offer wall and free-gift points ------------------------------------------------------------
+    // The sound flag is not passed on on this platform.
+    static void freeGiftPageCall(bool soundOn);
+    static bool isFreeGiftPageApeared();
+    static void freeGiftPageCancel();
+    // "KBZ-SDK-POINTS" += points (saturating), then flush.
+    static void freeGiftUpdatePoint(int points);
+    // Posts "test".
+    static void freeGiftComplet();
+    // Takes every waiting point: answers "KBZ-SDK-POINTS" and leaves it 0 (flushed). The name is ignored.
+    static int getReardValue(const std::string& name);
+
+    // --- purchases ----------------------------------------------------------------------------------
+    // The pack index of a product identifier (exact match), or -1.
+    static int coinPackIndex(const std::string& productId);
+    static void purchaseInAppProductWithId(const std::string& productId);
+    // Posts "BuyCoinsNotification" carrying result + 1.
+    static void inAppResult(int result);
+    static void purchaseInGameProductWithId(const std::string&) {}
+
+    // --- sibling game, device and director ----------------------------------------------------------
+    static int oxuClassicIdentity() { return 1; }
+    static void oxuClassicOpen(int identity);
+    static void appStoreCall_obj() {}
+    static bool checkRetina() { return true; }
+    static int checkDevice() { return 0; }
+    static void stopDirectorAnim();
+    static void resumeDirectorAnim();
+};
