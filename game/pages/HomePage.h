@@ -1,14 +1,98 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "game/app/FreeGiftLayer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+#include "game/pages/MenuPage.h"
 
-// The home page, the main menu. For now a blank page that collects waiting free-gift points when it is
-// built; its menus come next.
-class HomePage : public FreeGiftLayer {
+// The home page, the main menu that the loading page fades to and that the other pages' home and back
+// buttons lead to. Over its picture it shows the coin display, a menu of three stones in one of two
+// states and its bottom bar. In the main state the stones carry the mode button (middle), the store
+// (right) and the options (left) and the bar's left slot the more-apps button; in the mode-choice state
+// they carry War, Survival and the classic button (the sibling game) and the slot the back button. The
+// page opens in the mode-choice state when a selection page sent the player back here.
+//
+// Presses through buttonEffectFunction (and the share button) are locked for a moment after each
+// accepted one. In the main state the back key ends the application. Every build collects the offer
+// wall's waiting points.
+class HomePage : public MenuPage {
 public:
     static engine::Scene* scene();
     static HomePage* create();
     bool init() override;
+
+    void buttonEffectFunction(engine::Ref* sender) override;
+    // The scheduled end of the press lock.
+    void EnableButtonAction(float dt);
+    // Leaves for the page of the item's tag once its stone has sunk.
+    void sceneTransition(engine::Node* item);
+    // Plays the stones' appear cue.
+    void stonesAppearing();
+    void moreNotificationShowAfterDelay();
+    // Scales a node to W fx/(s 320) across and H fy/(s 480) up.
+    static void scaleFactorOfObject(engine::Node* node, float fx, float fy);
+
+    // Whether the stones show the main state (told by the more-apps item standing in the left slot).
+    bool isMainState() const;
+
+    // The stones and the page's items by tag (null when missing), as the page holds them.
+    engine::Sprite* getMiddleStone() const { return middleStone; }
+    engine::Sprite* getLeftStone() const { return leftStone; }
+    engine::Sprite* getRightStone() const { return rightStone; }
+    engine::MenuItemSprite* itemWithTag(int tag) const;
+
+    // Item tags.
+    static constexpr int kModeTag = 1;
+    static constexpr int kStoreTag = 2;
+    static constexpr int kOptionsTag = 3;
+    static constexpr int kWarTag = 4;
+    static constexpr int kSurvivalTag = 5;
+    static constexpr int kBackTag = 6;
+    static constexpr int kFacebookTag = 7;
+    static constexpr int kTwitterTag = 8;
+    static constexpr int kMailTag = 9;
+    static constexpr int kLeaderboardsTag = 10;
+    static constexpr int kFreeGiftTag = 11;
+    static constexpr int kMoreAppsTag = 12;
+    static constexpr int kPushHolderTag = 13;
+    static constexpr int kClassicTag = 14;
+    static constexpr int kCoinLabelTag = 9898;
+
+protected:
+    void backKeyAction() override;
+
+private:
+    void homePageBackgroundCall();
+    // The push holder (built only when the host has a push-holder ad) and the intro of characters and
+    // title come with their own pieces of the page; these are the places the build calls them.
+    void pushMenu();
+    void antAnimationCaller();
+    void mainHomeMenuCall();
+    void bottomHomeMenuCall();
+
+    void pressTag(int tag, engine::Node* item);
+    void swapToModeChoice();
+    void swapToMain();
+    void leaveByStone(engine::MenuItemSprite* pressed);
+
+    bool shareFanOpen = false;
+    bool buttonsEnabled = false;
+    // Kept in step with the swaps for when the more-apps item could not be built.
+    bool mainState = true;
+
+    engine::Sprite* middleStone = nullptr;
+    engine::Sprite* leftStone = nullptr;
+    engine::Sprite* rightStone = nullptr;
+    engine::MenuItemSprite* modeItem = nullptr;
+    engine::MenuItemSprite* storeItem = nullptr;
+    engine::MenuItemSprite* optionsItem = nullptr;
+    engine::MenuItemSprite* warItem = nullptr;
+    engine::MenuItemSprite* survivalItem = nullptr;
+    engine::MenuItemSprite* classicItem = nullptr;
+    engine::MenuItemSprite* backItem = nullptr;
+    engine::MenuItemSprite* moreItem = nullptr;
+    engine::MenuItemSprite* facebookItem = nullptr;
+    engine::MenuItemSprite* twitterItem = nullptr;
+    engine::MenuItemSprite* mailItem = nullptr;
+    engine::Sprite* pushHolderImage = nullptr;
 };

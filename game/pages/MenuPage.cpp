@@ -1,0 +1,249 @@
+#include "game/pages/MenuPage.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/core/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/ui/LabelBMFont.h"
+#include "engine/ui/ParticleSystem.h"
+#include "game/app/GameGlobals.h"
+#include "game/app/Sounds.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kFadeSeconds = 0.5f;
+constexpr uint8_t kPressedOpacity = 160;
+}  // namespace
+
+bool MenuPage::replaceSceneWithFade(Scene* target) {
+    if (!target) {
+        log("MenuPage: no page to go to; the running scene stays");
+        return false;
+    }
+    Director::shared().replaceScene(TransitionFade::create(kFadeSeconds, target));
+    return true;
+}
+
+// --- engine handlers --------------------------------------------------------------------------------
+
+void MenuPage::onEnterTransitionDidFinish() {
+    FreeGiftLayer::onEnterTransitionDidFinish();
+    if (hasBackKey && !leaving) setKeypadEnabled(true);
+}
+
+void MenuPage::keyBackClicked() {
+    if (leaving && backKeyBlockedWhileLeaving) return;
+    if (backKeyClosesOfferWall && closeOfferWallWithBackKey()) return;
+    backKeyAction();
+}
+
+// --- layout -----------------------------------------------------------------------------------------
+
+Size MenuPage::winSize() {
+    return Director::shared().getWinSize();
+}
+
+Vec2 MenuPage::at(float fx, float fy) {
+    const Size w = winSize();
+    return {fx * w.width, fy * w.height};
+}
+
+void MenuPage::setPageScale(Node* node, float factor) {
+    if (node) node->setScale(pageScaleX() * factor, pageScaleY() * factor);
+}
+
+float MenuPage::coinIdleDelay(uint32_t r) {
+    return 2.0f + static_cast<float>(static_cast<int32_t>(r) % 10) * 0.1f;
+}
+
+float MenuPage::captionHopDelay(uint32_t r1, uint32_t r2) {
+    return static_cast<float>(static_cast<int32_t>(r1) % 10) * 0.1f + static_cast<float>(r2 % 20 + 5);
+}
+
+MenuItemSprite* MenuPage::pressedLookItem(const std::string& image, MenuItem::Callback callback) {
+    Sprite* normal = Sprite::create(image);
+    if (!normal) return nullptr;
+    Sprite* pressed = Sprite::create(image);
+    if (pressed) pressed->setOpacity(kPressedOpacity);
+    return MenuItemSprite::create(normal, pressed, std::move(callback));
+}
+
+void MenuPage::moveAfter(Node* node, float delay, Vec2 to, float duration) {
+    if (!node) return;
+    if (delay > 0) {
+        node->runAction(Sequence::create({DelayTime::create(delay), MoveTo::create(duration, to)}));
+    } else {
+        node->runAction(MoveTo::create(duration, to));
+    }
+}
+
+// --- building ---------------------------------------------------------------------------------------
+
+bool MenuPage::initPage() {
+    if (!FreeGiftLayer::init()) return false;
+    setTouchPriority(0);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    return true;
+}
+
+Sprite* MenuPage::addPageSprite(const std::string& image, Vec2 pos, int z, Node* parent) {
+    Sprite* sprite = Sprite::create(image);
+    if (!sprite) return nullptr;
+    setPageScale(sprite);
+    sprite->setPosition(pos);
+    (parent ? parent : this)->addChild(sprite, z);
+    return sprite;
+}
+
+MenuItemSprite* MenuPage::pageButton(const std::string& image, int tag, Vec2 pos) {
+    MenuItemSprite* item = pressedLookItem(image, MenuItem::bind(this, &MenuPage::buttonEffectFunction));
+    if (!item) return nullptr;
+    setPageScale(item);
+    item->setTag(tag);
+    item->setPosition(pos);
+    return item;
+}
+
+Menu* MenuPage::addMenu(const std::vector<MenuItem*>& items, int z, Node* parent) {
+    Menu* menu = Menu::create();
+    for (MenuItem* item : items)
+        if (item) menu->addChild(item);
+    menu->setPosition(0, 0);
+    (parent ? parent : this)->addChild(menu, z);
+    return menu;
+}
+
+Sprite* MenuPage::addDownBar(int z) {
+    return addPageSprite("zenqo-v2-0-ui-down-bar.png", at(0.5f, 0.08f), z);
+}
+
+Menu* MenuPage::addBottomBar(const BottomBar& bar) {
+    std::vector<MenuItem*> items;
+    if (bar.backTag != -1)
+        items.push_back(pageButton("zenqo-v2-0-ui-bottom-back-btn.png", bar.backTag, at(0.1f, 0.045f)));
+    if (bar.helpTag != -1)
+        items.push_back(pageButton("zenqo-v2-0-ui-help-btn.png", bar.helpTag, at(0.5f, 0.045f)));
+    if (bar.freeGiftTag != -1)
+        items.push_back(pageButton("zenqo-v2-0-ui-free-stuff.png", bar.freeGiftTag, at(0.9f, 0.05f)));
+    Menu* menu = addMenu(items, bar.z);
+    if (bar.freeGiftTag != -1) addFreeGiftCaption();
+    return menu;
+}
+
+void MenuPage::addFreeGiftCaption() {
+    // Drawn once for the visit, in this order, whether or not the caption's image exists.
+    const uint32_t r1 = randomUint32();
+    const uint32_t r2 = randomUint32();
+    if (Sprite* caption = addPageSprite("zenqo-v2-0-ui-free-stuff-text.png", at(0.91f, 0.048f), 15)) {
+        caption->runAction(RepeatForever::create(Sequence::create({
+            MoveTo::create(0.1f, at(0.91f, 0.06f)),
+            MoveTo::create(0.1f, at(0.91f, 0.04f)),
+            DelayTime::create(captionHopDelay(r1, r2)),
+        })));
+    }
+    if (ParticleSystem* sparkle = ParticleSystem::create("free-gift-sparkle.plist")) {
+        sparkle->setScale(pageScaleX() * newScaleMultiplier, pageScaleY() * newScaleMultiplier);
+        sparkle->setPosition(at(0.91f, 0.06f));
+        addChild(sparkle, 15);
+    }
+}
+
+Sprite* MenuPage::addCoinDisplay(int labelTag, float iconY, float frameTime) {
+    SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-ui-coin-idle.plist");
+    coinAnimationInit(frameTime);
+    Sprite* icon = Sprite::createWithSpriteFrameName("zenqo-v2-0-ui-coin-idle-1.png");
+    if (icon) {
+        setPageScale(icon);
+        icon->setPosition(at(0.05f, iconY));
+        addChild(icon, 20);
+        runCoinAnimation(icon);
+    }
+    const int coins = SettingsStore::shared().getInt("NUMBEROFCOINS", 0);
+    if (LabelBMFont* label = LabelBMFont::create(std::to_string(coins), "oxu-coin-text.fnt")) {
+        setPageScale(label);
+        label->setAnchorPoint({0, 0.5f});
+        label->setPosition(at(0.1f, 0.868f));
+        addChild(label, 20, labelTag);
+    }
+    freeGiftCoinLabelTag = labelTag;
+    return icon;
+}
+
+void MenuPage::coinAnimationInit(float frameTime) {
+    std::vector<SpriteFrame*> frames;
+    for (int i = 1; i <= 7; ++i) {
+        char name[48];
+        std::snprintf(name, sizeof name, "zenqo-v2-0-ui-coin-idle-%d.png", i);
+        if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name)) {
+            frames.push_back(frame);
+        } else {
+            log("MenuPage: no frame \"%s\" for the coin animation", name);
+        }
+    }
+    coinAnimations.emplace_back(Animation::create(frames, frameTime));
+}
+
+void MenuPage::runCoinAnimation(Sprite* icon) {
+    const float pause = coinIdleDelay(randomUint32());
+    if (!icon || coinAnimations.empty() || coinAnimations[0]->getFrames().empty()) return;
+    icon->runAction(RepeatForever::create(
+        Sequence::create({Animate::create(coinAnimations[0].get()), DelayTime::create(pause)})));
+}
+
+Sprite* MenuPage::addPopUpBox(Vec2 pos, int tag, int z) {
+    Sprite* box = Sprite::create("zenqo-v2-0-ui-submedels-box.png");
+    if (!box) return nullptr;
+    box->setScale(0.1f);
+    box->setPosition(pos);
+    addChild(box, z, tag);
+    box->runAction(Sequence::create({
+        ScaleTo::create(0.1f, 1.1f * pageScaleX(), 1.1f * pageScaleY()),
+        ScaleTo::create(0.1f, pageScaleX(), pageScaleY()),
+    }));
+    return box;
+}
+
+// --- leaving ----------------------------------------------------------------------------------------
+
+void MenuPage::setPageMenusEnabled(bool on) {
+    std::vector<Node*> pending{this};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        if (auto* menu = dynamic_cast<Menu*>(node)) menu->setEnabled(on);
+        for (const auto& child : node->getChildren())
+            pending.push_back(child.get());
+    }
+}
+
+void MenuPage::beginLeaving(bool blockBackKey) {
+    leaving = true;
+    backKeyBlockedWhileLeaving = blockBackKey;
+    setPageMenusEnabled(false);
+    setTouchEnabled(false);
+}
+
+void MenuPage::cancelLeaving() {
+    leaving = false;
+    setPageMenusEnabled(true);
+    setTouchEnabled(true);
+    if (hasBackKey && isRunning()) setKeypadEnabled(true);
+}
+
+bool MenuPage::leavePageFor(Scene* target) {
+    if (!target) {
+        log("MenuPage: no page to go to; the page stays");
+        return false;
+    }
+    Sounds::itemOtherButtonTapped();
+    beginLeaving();
+    setKeypadEnabled(false);
+    return replaceSceneWithFade(target);
+}

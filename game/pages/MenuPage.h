@@ -1,0 +1,152 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "game/app/FreeGiftLayer.h"
+
+// The way every menu page of the game is built, entered, used and left. A page is a layer alone in a
+// scene of its own; it claims and swallows every touch that no menu takes, takes the back key once the
+// fade that brought it in has finished, builds its nodes from the pieces below (at the page scale,
+// placed in window fractions) and leaves through a 0.5 s fade to the next page's scene.
+//
+// A page derives from MenuPage, builds itself in its own init (initPage first), dispatches its buttons
+// in buttonEffectFunction and says what its back key does in backKeyAction. Pages with a free-gift
+// button get the free-gift protocol from FreeGiftLayer; pages without one simply never call it.
+//
+// Leaving: the first accepted press that leaves the page calls beginLeaving, which turns every menu of
+// the page off, removes the page's touch delegate and (unless the page says otherwise) makes the back
+// key do nothing, so no second press can ask for a second scene change while a stone sinks.
+class MenuPage : public FreeGiftLayer {
+public:
+    // The page's scene: a new scene holding a new page (with its layer tag when it has one). When the
+    // page cannot be built, this is logged and null is answered; callers then keep the running scene.
+    template <class Page>
+    static engine::Scene* sceneWithPage(const char* pageName, int layerTag = engine::kNodeTagInvalid) {
+        Page* page = Page::create();
+        if (!page) {
+            engine::log("%s: the page could not be built; the running scene stays", pageName);
+            return nullptr;
+        }
+        engine::Scene* scene = engine::Scene::create();
+        if (layerTag != engine::kNodeTagInvalid) page->setTag(layerTag);
+        scene->addChild(page, 0);
+        return scene;
+    }
+
+    // Replaces the running scene with a 0.5 s fade to `target`; a null target is logged and the running
+    // scene stays. Answers whether the change was asked for.
+    static bool replaceSceneWithFade(engine::Scene* target);
+
+    // --- engine handlers ----------------------------------------------------------------------------
+    // Turns the back key on (pages with a back key), so it is dead during the entry fade.
+    void onEnterTransitionDidFinish() override;
+    // The page claims every touch that no menu took, and swallows it.
+    bool touchBegan(engine::Touch* touch) override { return true; }
+    void touchMoved(engine::Touch* touch) override {}
+    void touchEnded(engine::Touch* touch) override {}
+    // While the offer wall shows, only closes it; otherwise backKeyAction (nothing once leaving).
+    void keyBackClicked() override;
+
+    // The one menu call-back of a page: acts by the pressed item's tag; an unknown tag does nothing.
+    virtual void buttonEffectFunction(engine::Ref* sender) {}
+
+    bool isLeaving() const { return leaving; }
+
+    // --- layout -------------------------------------------------------------------------------------
+    static engine::Size winSize();
+    // The window point (fx W, fy H).
+    static engine::Vec2 at(float fx, float fy);
+    // Scales a node to the page scale times `factor`: W f/(s 320) across, H f/(s 480) up.
+    static void setPageScale(engine::Node* node, float factor = 1);
+
+    // The waits of the idle decorations, from 32-bit random numbers: the coin icon's pause,
+    // 2 s + (r mod 10) tenths with r signed (1.1 s to 2.9 s), and the free-gift caption's pause,
+    // (r1 mod 10) tenths with r1 signed + (r2 mod 20) + 5 s with r2 unsigned (4.1 s to 24.9 s).
+    static float coinIdleDelay(uint32_t r);
+    static float captionHopDelay(uint32_t r1, uint32_t r2);
+
+    // A button with the pressed look: two sprites of one image, the pressed one at opacity 160. Null
+    // (logged) when the image is missing. Unscaled: for buttons inside a box.
+    static engine::MenuItemSprite* pressedLookItem(const std::string& image,
+                                                   engine::MenuItem::Callback callback);
+    // Runs a move to `to` on `node` after `delay` seconds (at once for 0); nothing for a null node.
+    static void moveAfter(engine::Node* node, float delay, engine::Vec2 to, float duration);
+
+protected:
+    // Steps 1 and 2 of every page's init: initialise as a layer and take touches as a delegate of
+    // priority 0 that swallows what it claims.
+    bool initPage();
+
+    // What the back key does when the offer wall is not showing: the back button's action.
+    virtual void backKeyAction() {}
+
+    // A page-scaled sprite of an image at `pos`, added to `parent` (the page when null) at z; null
+    // (logged by the engine) when the image is missing.
+    engine::Sprite* addPageSprite(const std::string& image, engine::Vec2 pos, int z,
+                                  engine::Node* parent = nullptr);
+    // A page-scaled button with the pressed look at `pos` that calls buttonEffectFunction.
+    engine::MenuItemSprite* pageButton(const std::string& image, int tag, engine::Vec2 pos);
+    // A menu at (0, 0) of the items that exist (null ones are left out), added to `parent` (the page
+    // when null) at z.
+    engine::Menu* addMenu(const std::vector<engine::MenuItem*>& items, int z, engine::Node* parent = nullptr);
+
+    // The down bar "zenqo-v2-0-ui-down-bar.png" at (0.5 W, 0.08 H).
+    engine::Sprite* addDownBar(int z);
+
+    // The bottom bar: back at (0.1 W, 0.045 H), help at (0.5 W, 0.045 H) and free gift at (0.9 W, 0.05 H),
+    // each only when its tag is not -1, in one menu at z; with a free-gift button also its hopping
+    // caption and its sparkle. Answers the menu.
+    struct BottomBar {
+        int backTag = -1;
+        int helpTag = -1;
+        int freeGiftTag = -1;
+        int z = 5;
+    };
+    engine::Menu* addBottomBar(const BottomBar& bar);
+    // The free-gift caption, hopping forever with a pause drawn once, and the sparkle, both at z 15.
+    void addFreeGiftCaption();
+
+    // The coin display: the idle animation of the seven coin frames at `frameTime` per frame (kept in
+    // coinAnimations), the icon at (0.05 W, iconY H) running it with a pause, and the label of
+    // "NUMBEROFCOINS" at (0.1 W, 0.868 H) under `labelTag`, which the free-gift intake refreshes.
+    // Answers the icon (null without its frame).
+    engine::Sprite* addCoinDisplay(int labelTag, float iconY, float frameTime);
+    void coinAnimationInit(float frameTime);
+    void runCoinAnimation(engine::Sprite* icon);
+
+    // A pop-up box "zenqo-v2-0-ui-submedels-box.png" at `pos` under `tag` at z, growing from scale 0.1
+    // to 1.1 times and then once the page scale in 0.1 s each. Null when the image is missing.
+    engine::Sprite* addPopUpBox(engine::Vec2 pos, int tag, int z = 30);
+
+    // The first accepted press that leaves the page: menus off, touch delegate removed, back key dead
+    // (unless `blockBackKey` is false).
+    void beginLeaving(bool blockBackKey = true);
+    // Undoes beginLeaving when the target page could not be built.
+    void cancelLeaving();
+    // Leaves for `target` in the pattern's order: the button cue, back key off, touch delegate removed,
+    // a 0.5 s fade. A null target plays nothing and keeps the page (logged). Answers whether it left.
+    bool leavePageFor(engine::Scene* target);
+
+    // Turns every menu in the page's tree on or off.
+    void setPageMenusEnabled(bool on);
+
+    // Whether the back key is taken once the entry fade has finished (false: the promotion page).
+    bool hasBackKey = true;
+    // Whether the back key first closes a showing offer wall (false: the credits page).
+    bool backKeyClosesOfferWall = true;
+
+    std::vector<engine::RefPtr<engine::Animation>> coinAnimations;
+
+private:
+    bool leaving = false;
+    bool backKeyBlockedWhileLeaving = true;
+};

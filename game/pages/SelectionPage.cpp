@@ -1,0 +1,356 @@
+#include "game/pages/SelectionPage.h"
+
+#include <cstdio>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/SpriteFrame.h"
+#include "game/app/GameGlobals.h"
+#include "game/app/Sounds.h"
+#include "game/pages/HomePage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRowFont = "Arial Rounded MT Bold";
+constexpr Color3B kRowTextColour{255, 228, 0};
+constexpr float kRowHeights[3] = {0.66f, 0.416f, 0.172f};
+// The rows band of the box (fractions of its height) in which a touch must begin to count.
+constexpr float kBandLow = 0.03f;
+constexpr float kBandHigh = 0.76f;
+
+std::string frameName(const char* format, int n) {
+    char name[96];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+
+Sprite* rowSprite(const std::string& image, Node* bar, float x, int z) {
+    Sprite* sprite = Sprite::create(image);
+    if (!sprite) return nullptr;
+    const Size rs = bar->getContentSize();
+    sprite->setPosition(x * rs.width, 0.5f * rs.height);
+    sprite->setVisible(false);
+    bar->addChild(sprite, z);
+    return sprite;
+}
+
+void show(Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+// --- the frame --------------------------------------------------------------------------------------
+
+void SelectionPage::addSelectionStones(const char* objectivesImage) {
+    Sounds::stoneButtoneAppear();
+    const float down = -0.1f;
+    middleStone = addPageSprite("zenqo-v2-0-ui-middle-btn-bg.png", at(0.5f, down), 2);
+    moveAfter(middleStone, 0, at(0.5f, 0.19f), 0.3f);
+    playButton = pageButton("zenqo-v2-0-ui-play-btn.png", kPlayTag, at(0.5f, down));
+    moveAfter(playButton, 0, at(0.5f, 0.19f), 0.3f);
+    rightStone = addPageSprite("zenqo-v2-0-ui-right-btn-bg.png", at(0.87f, down), 0);
+    moveAfter(rightStone, 0.15f, at(0.87f, 0.15f), 0.3f);
+    storeButton = pageButton("zenqo-v2-0-ui-store-btn.png", kStoreTag, at(0.87f, down));
+    moveAfter(storeButton, 0.15f, at(0.89f, 0.18f), 0.3f);
+    leftStone = addPageSprite("zenqo-v2-0-ui-left-btn-bg.png", at(0.15f, down), 0);
+    moveAfter(leftStone, 0.3f, at(0.15f, 0.15f), 0.3f);
+    objectivesButton = pageButton(objectivesImage, kObjectivesTag, at(0.065f, down));
+    moveAfter(objectivesButton, 0.3f, at(0.13f, 0.18f), 0.3f);
+    stoneMenu = addMenu({storeButton, objectivesButton, playButton}, 3);
+}
+
+void SelectionPage::sinkStones(MenuItemSprite* pressed) {
+    struct Pair {
+        Sprite* stone;
+        MenuItemSprite* button;
+        Vec2 sunk;
+        float ownSeconds;
+    };
+    const Pair pairs[3] = {
+        {middleStone, playButton, at(0.5f, -0.1f), 0.2f},
+        {rightStone, storeButton, at(0.87f, -0.1f), 0.3f},
+        {leftStone, objectivesButton, at(0.15f, -0.1f), 0.3f},
+    };
+    for (const Pair& pair : pairs) {
+        if (pair.button && pair.button == pressed) {
+            moveAfter(pair.stone, 0, pair.sunk, pair.ownSeconds);
+            pair.button->runAction(Sequence::create({
+                MoveTo::create(pair.ownSeconds, pair.sunk),
+                DelayTime::create(0.3f),
+                CallFunc::create(this, &SelectionPage::sceneTransition),
+            }));
+        } else {
+            moveAfter(pair.button, 0.25f, pair.sunk, 0.3f);
+            moveAfter(pair.stone, 0.25f, pair.sunk, 0.3f);
+        }
+    }
+}
+
+void SelectionPage::addSelectionBottomBar() {
+    bottomMenu =
+        addBottomBar({.backTag = kBackTag, .helpTag = kHelpTag, .freeGiftTag = kFreeGiftTag, .z = 5});
+}
+
+void SelectionPage::leaveForHomePage() {
+    // The home page reads the flag when it is built.
+    isTappedBackButtonFromSelectionScene = true;
+    if (!leavePageFor(HomePage::scene())) isTappedBackButtonFromSelectionScene = false;
+}
+
+// --- the panel --------------------------------------------------------------------------------------
+
+void SelectionPage::createPanelBox(const char* titleImage, float labelX) {
+    SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-char-ui-selectionicon.plist");
+    selectionBox = addPageSprite("zenqo-v2-0-ui-selection-box.png", at(0.5f, 1.3f), 1);
+    if (!selectionBox) {
+        log("SelectionPage: no selection box; the page has no list");
+        return;
+    }
+    MenuPanel::drop(selectionBox, 0.59f);
+    const Size bs = selectionBox->getContentSize();
+    if (Sprite* title = Sprite::create(titleImage)) {
+        title->setPosition(0.5f * bs.width, 1.06f * bs.height);
+        selectionBox->addChild(title, 10);
+    }
+    for (float x : {0.23f, 0.785f}) {
+        if (Sprite* leaf = Sprite::create("zenqo-v2-0-ui-leaf.png")) {
+            leaf->setPosition(x * bs.width, 1.35f * bs.height);
+            selectionBox->addChild(leaf, 0);
+        }
+    }
+    const SelectionList list = shownList();
+    for (int r = 0; r < 3; ++r) {
+        SelectionRow& row = rows[r];
+        row.bar = Sprite::create("zenqo-v2-0-ui-common-bar.png");
+        if (!row.bar) continue;
+        row.bar->setPosition(0.5f * bs.width, kRowHeights[r] * bs.height);
+        selectionBox->addChild(row.bar, 1);
+        const Size rs = row.bar->getContentSize();
+        row.frame = rowSprite("zenqo-v2-0-ui-common-icon.png", row.bar, 0.11f, 0);
+        // Without its first frame the picture is an empty sprite that later frames can still show in.
+        row.picture = Sprite::createWithSpriteFrameName(frameName(list.pictureFormat, r + 1));
+        if (!row.picture) row.picture = Sprite::create();
+        row.picture->setPosition(0.11f * rs.width, 0.5f * rs.height);
+        row.picture->setVisible(false);
+        row.bar->addChild(row.picture, 20);
+        row.lock = rowSprite("zenqo-v2-0-ui-lock-icon.png", row.bar, 0.9f, 0);
+        row.selectMark = rowSprite("zenqo-v2-0-ui-select-icon.png", row.bar, 0.9f, 0);
+        if ((row.label = LabelTTF::create("", kRowFont, 30 * newScaleMultiplier))) {
+            row.label->setColor(kRowTextColour);
+            row.label->setPosition(labelX * rs.width, 0.5f * rs.height);
+            row.bar->addChild(row.label, 20);
+        }
+        showRow(row, list, *list.firstIndex + r);
+    }
+}
+
+MenuItemSprite* SelectionPage::makeArrow(int tag, bool previous, MenuItem::Callback callback) {
+    MenuItemSprite* arrow = pressedLookItem("zenqo-v2-0-ui-arrow.png", std::move(callback));
+    if (!arrow || !selectionBox) return arrow;
+    // Both images of an arrow look the same: a pressed arrow is not dimmed.
+    if (Node* pressed = arrow->getSelectedImage()) pressed->setOpacity(255);
+    const Size bs = selectionBox->getContentSize();
+    arrow->setTag(tag);
+    if (previous) {
+        arrow->setRotation(180);
+        arrow->setPosition(0.06f * bs.width, 10.9f * bs.height);
+    } else {
+        arrow->setPosition(0.942f * bs.width, 0.416f * bs.height);
+    }
+    return arrow;
+}
+
+void SelectionPage::showRow(SelectionRow& row, const SelectionList& list, int index) {
+    if (!row.bar) return;
+    if (index >= 0 && index < list.count) {
+        const SelectionItem& item = list.items[index];
+        show(row.lock, !item.isUnlocked);
+        show(row.selectMark, item.isSelected);
+        show(row.frame, true);
+        const std::string picture = frameName(list.pictureFormat, index + 1);
+        if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(picture)) {
+            row.picture->setDisplayFrame(frame);
+        } else {
+            log("SelectionPage: no frame \"%s\"", picture.c_str());
+        }
+        show(row.picture, true);
+        if (row.label) row.label->setString(item.name);
+    } else {
+        show(row.lock, false);
+        show(row.selectMark, false);
+        show(row.frame, false);
+        show(row.picture, false);
+        if (row.label) row.label->setString("");
+    }
+}
+
+void SelectionPage::refreshRows() {
+    if (!selectionBox) return;
+    const SelectionList list = shownList();
+    const int first = *list.firstIndex;
+    const Size bs = selectionBox->getContentSize();
+    if (previousArrow) {
+        previousArrow->setPosition(first > 0 ? Vec2(0.06f * bs.width, 0.416f * bs.height)
+                                             : Vec2(0.42f * bs.width, 10 * bs.height));
+    }
+    if (nextArrow) {
+        const bool laterPage = first + 3 <= list.count - 1;
+        nextArrow->setPosition(laterPage ? Vec2(0.942f * bs.width, 0.416f * bs.height)
+                                         : Vec2(0.58f * bs.width, 10 * bs.height));
+    }
+    auto& settings = SettingsStore::shared();
+    for (int i = 0; i < list.count; ++i)
+        list.items[i].isSelected = settings.getBool(list.selectedKeys[i], false);
+    for (int r = 0; r < 3; ++r)
+        showRow(rows[r], list, first + r);
+}
+
+void SelectionPage::pageShownList(MenuPanel::Paging paging) {
+    const bool previous = paging == MenuPanel::Paging::Previous;
+    log("%s", previous ? "Previous Button Pressed" : "Next Button Pressed");
+    Sounds::swiped();
+    const SelectionList list = shownList();
+    int& first = *list.firstIndex;
+    if (previous) {
+        first = first - 3 < 0 ? 0 : first - 3;
+    } else if (first + 3 <= list.count - 1) {
+        first += 3;
+    }
+    refreshRows();
+    if (selectionBox) MenuPanel::bounceRows(rowBars(), selectionBox->getContentSize().width, paging);
+}
+
+void SelectionPage::changeSlidesWhenPreviousButtonIsTapped(Ref*) {
+    pageShownList(MenuPanel::Paging::Previous);
+}
+
+void SelectionPage::changeSlidesWhenNextButtonIsTapped(Ref*) {
+    pageShownList(MenuPanel::Paging::Next);
+}
+
+std::vector<Node*> SelectionPage::rowBars() const {
+    std::vector<Node*> bars;
+    for (const SelectionRow& row : rows)
+        if (row.bar) bars.push_back(row.bar);
+    return bars;
+}
+
+void SelectionPage::checkIfSlideIsTappedAtTouchBegan(Vec2 world) {
+    if (!selectionBox) return;
+    const Vec2 p = selectionBox->convertToNodeSpace(world);
+    const SelectionList list = shownList();
+    for (int r = 0; r < 3; ++r) {
+        if (!rows[r].bar || !MenuPanel::rowHitArea(rows[r].bar).containsPoint(p)) continue;
+        log("Slide %d", r + 1);
+        const int i = *list.firstIndex + r;
+        if (i < list.count && list.items[i].isUnlocked && !list.items[i].isSelected)
+            rows[r].bar->setOpacity(155);
+    }
+}
+
+void SelectionPage::checkIfSlideIsTapped(Vec2 world) {
+    if (!selectionBox) return;
+    const Vec2 p = selectionBox->convertToNodeSpace(world);
+    const SelectionList list = shownList();
+    for (int r = 0; r < 3; ++r) {
+        if (!rows[r].bar || !MenuPanel::rowHitArea(rows[r].bar).containsPoint(p)) continue;
+        log("Slide %d", r + 1);
+        const int i = *list.firstIndex + r;
+        if (i >= list.count || list.items[i].isSelected) continue;
+        Sounds::itemSelected();
+        if (list.items[i].isUnlocked) {
+            auto& settings = SettingsStore::shared();
+            for (int k = 0; k < list.count; ++k)
+                settings.setBool(list.selectedKeys[k], false);
+            settings.setBool(list.selectedKeys[i], true);
+            settings.flush();
+        } else {
+            openLockPopUp(list.items[i]);
+        }
+        refreshRows();
+    }
+}
+
+void SelectionPage::disableMenuTouch() {
+    for (Menu* menu : {bottomMenu, stoneMenu, selectionMenu})
+        if (menu) menu->setEnabled(false);
+    setTouchEnabled(false);
+}
+
+void SelectionPage::enableMenuTouch() {
+    if (isLeaving()) return;
+    for (Menu* menu : {bottomMenu, stoneMenu, selectionMenu})
+        if (menu) menu->setEnabled(true);
+    setTouchEnabled(true);
+}
+
+void SelectionPage::openLockPopUp(const SelectionItem& item) {
+    disableMenuTouch();
+    Sprite* box = addPopUpBox(at(0.5f, 0.538f), lockPopUpTag);
+    MenuItemSprite* ok = pressedLookItem("zenqo-v2-0-ui-ok-btn-text.png",
+                                         MenuItem::bind(this, &SelectionPage::okButtonPressedForPopUp));
+    if (!box || !ok) {
+        // A pop-up that cannot be closed would leave the page without input.
+        log("SelectionPage: the lock pop-up cannot be shown");
+        if (box) removeChild(box, true);
+        enableMenuTouch();
+        return;
+    }
+    const Size ps = box->getContentSize();
+    if (LabelTTF* text = LabelTTF::create(item.lockedText, kRowFont, 30 * newScaleMultiplier)) {
+        text->setColor(kRowTextColour);
+        text->setPosition(0.5f * ps.width, 0.65f * ps.height);
+        box->addChild(text, 20);
+    }
+    ok->setPosition(0.5f * ps.width, 0.2f * ps.height);
+    addMenu({ok}, 7, box);
+}
+
+void SelectionPage::okButtonPressedForPopUp(Ref*) {
+    Sounds::itemOtherButtonTapped();
+    enableMenuTouch();
+    removeChildByTag(lockPopUpTag, true);
+}
+
+// --- touches ----------------------------------------------------------------------------------------
+
+bool SelectionPage::touchBegan(Touch* touch) {
+    const Vec2 world = touch->getLocation();
+    checkIfSlideIsTappedAtTouchBegan(world);
+    touchStartPoint = world;
+    return true;
+}
+
+void SelectionPage::touchMoved(Touch*) {
+    for (Node* bar : rowBars())
+        bar->setOpacity(255);
+}
+
+void SelectionPage::touchEnded(Touch* touch) {
+    if (!selectionBox) return;
+    const Vec2 end = touch->getLocation();
+    touchStartPoint = selectionBox->convertToNodeSpace(touchStartPoint);
+    const Vec2 endInBox = selectionBox->convertToNodeSpace(end);
+    for (Node* bar : rowBars())
+        bar->setOpacity(255);
+    switch (MenuPanel::classify(touchStartPoint, endInBox, selectionBox->getContentSize().height, kBandLow,
+                                kBandHigh, MenuPanel::swipeThreshold())) {
+        case MenuPanel::Gesture::Previous:
+            log(" Daan dike");
+            changeSlidesWhenPreviousButtonIsTapped();
+            break;
+        case MenuPanel::Gesture::Next:
+            log(" Baam dike");
+            changeSlidesWhenNextButtonIsTapped();
+            break;
+        case MenuPanel::Gesture::Tap:
+            checkIfSlideIsTapped(end);
+            break;
+        case MenuPanel::Gesture::None:
+            break;
+    }
+}

@@ -1,0 +1,257 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/media/Image.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/ui/BMFont.h"
+#include "engine/ui/ParticleSystem.h"
+#include "game/app/GameGlobals.h"
+
+namespace pagetest {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+inline void resetNavigationAndLayout() {
+    scaleForRetinaDevice = 0;
+    newScaleMultiplier = 0;
+    antTapFactor = 0;
+    speedFactor = 0;
+    playAntAnimation = false;
+    isSoundOnForFreeGift = false;
+    isComeFromWarSelection = isComeFromSurvivalSelection = isTappedBackButtonFromSelectionScene = false;
+    isMedalPageLaunchedFromPauseMenu = isMissionPageLaunchedFromPauseMenu = false;
+    isReturnedFromMedalPage = isReturnedFromMissionPage = false;
+}
+
+// Stand-ins for the images the menu pages open: plain rectangles of roughly the art's proportions, so
+// that buttons have an area to tap and boxes a size to place rows in.
+inline const std::vector<std::pair<std::string, std::pair<int, int>>>& standInImages() {
+    static const std::vector<std::pair<std::string, std::pair<int, int>>> images = {
+        {"zenqo-v2-0-ui-main-menu-bg.png", {64, 96}},
+        {"zenqo-v2-0-ui-main-menu-final-bg.png", {64, 96}},
+        {"zenqo-v2-0-ui-down-bar.png", {640, 150}},
+        {"zenqo-v2-0-ui-middle-btn-bg.png", {240, 150}},
+        {"zenqo-v2-0-ui-left-btn-bg.png", {190, 130}},
+        {"zenqo-v2-0-ui-right-btn-bg.png", {190, 130}},
+        {"zenqo-v2-0-ui-mode-btn.png", {180, 72}},
+        {"zenqo-v2-0-ui-war-btn.png", {180, 72}},
+        {"zenqo-v2-0-ui-survival-btn.png", {160, 64}},
+        {"zenqo-v2-0-ui-store-btn.png", {150, 64}},
+        {"zenqo-v2-0-ui-options-btn.png", {160, 64}},
+        {"classicbtn.png", {160, 64}},
+        {"zenqo-v2-0-ui-play-btn.png", {180, 72}},
+        {"zenqo-v2-0-ui-medals-btn.png", {150, 60}},
+        {"zenqo-v2-0-ui-gamecenter-btn.png", {150, 56}},
+        {"zenqo-v2-0-ui-more-btn.png", {110, 56}},
+        {"zenqo-v2-0-ui-bottom-back-btn.png", {110, 56}},
+        {"zenqo-v2-0-ui-free-stuff.png", {110, 60}},
+        {"zenqo-v2-0-ui-free-stuff-text.png", {140, 36}},
+        {"zenqo-v2-0-ui-help-btn.png", {120, 56}},
+        {"zenqo-v2-0-ui-selection-box.png", {520, 480}},
+        {"zenqo-v2-0-ui-title-war-mode.png", {360, 84}},
+        {"zenqo-v2-0-ui-leaf.png", {180, 120}},
+        {"zenqo-v2-0-ui-common-bar.png", {440, 96}},
+        {"zenqo-v2-0-ui-common-icon.png", {86, 86}},
+        {"zenqo-v2-0-ui-lock-icon.png", {48, 56}},
+        {"zenqo-v2-0-ui-select-icon.png", {52, 52}},
+        {"zenqo-v2-0-ui-arrow.png", {56, 72}},
+        {"zenqo-v2-0-ui-mode-selection-btn-bg.png", {150, 58}},
+        {"zenqo-v2-0-ui-mode-selection-background-btn-2.png", {140, 50}},
+        {"zenqo-v2-0-ui-submedels-box.png", {520, 360}},
+        {"zenqo-v2-0-ui-ok-btn-text.png", {150, 60}},
+    };
+    return images;
+}
+
+// A 640 x 960 window with the fixed 1/60 s step and no drawing, the log captured, a fresh settings store
+// in a temporary directory, a temporary asset directory as the only search path, the dummy sound driver
+// and the layout globals as the launch hook sets them.
+class PageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int counter = 0;
+        root = fs::temp_directory_path() /
+               ("oxu-pages-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(root);
+        fs::create_directories(assets());
+        engine::Director& d = engine::Director::shared();
+        d.reset();
+        d.setWinSize({640, 960});
+        d.setDrawingEnabled(false);
+        engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        ASSERT_TRUE(engine::SettingsStore::shared().open(dataDir().string()));
+        engine::FileUtils::shared().setSearchPaths({assets().string()});
+        engine::AudioEngine::shared().setDummyDriver(true);
+        resetNavigationAndLayout();
+        scaleForRetinaDevice = 2;
+        newScaleMultiplier = 1.0f;
+        antTapFactor = 1.0f;
+        speedFactor = 960 / 480.5f;
+    }
+
+    void TearDown() override {
+        engine::Director::shared().reset();
+        engine::AudioEngine::shared().shutdown();
+        forgetLoadedAssets();
+        engine::FileUtils::shared().setSearchPaths({});
+        engine::SettingsStore::shared().close();
+        engine::SettingsStore::shared().clearForTesting();
+        resetNavigationAndLayout();
+        engine::setLogSink({});
+        fs::remove_all(root);
+    }
+
+    static void forgetLoadedAssets() {
+        engine::SpriteFrameCache::shared().removeAll();
+        engine::TextureCache::shared().removeAll();
+        engine::BMFont::purgeCache();
+        engine::ParticleSystem::purgeCachedFiles();
+    }
+
+    // --- stand-in art ---------------------------------------------------------------------------------
+    void writeImage(const std::string& name, int width, int height) {
+        engine::Image image;
+        image.width = width;
+        image.height = height;
+        image.rgba.assign(static_cast<size_t>(width) * height * 4, 0xff);
+        ASSERT_TRUE(engine::writePng((assets() / name).string(), image));
+    }
+
+    // A sprite sheet "<base>.plist" with its texture: one 8 x 8 frame per name, in a row.
+    void writeSheet(const std::string& plist, const std::vector<std::string>& frames) {
+        const std::string texture = plist.substr(0, plist.rfind('.')) + ".png";
+        writeImage(texture, static_cast<int>(8 * frames.size()), 8);
+        std::ofstream out(assets() / plist);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+               "version=\"1.0\"><dict><key>frames</key><dict>\n";
+        for (size_t i = 0; i < frames.size(); ++i)
+            out << "<key>" << frames[i] << "</key><dict><key>frame</key><string>{{" << 8 * i
+                << ",0},{8,8}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                << "<key>sourceSize</key><string>{8,8}</string></dict>\n";
+        out << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</"
+               "key>"
+            << "<string>" << texture << "</string></dict></dict></plist>\n";
+    }
+
+    // The coin font: the digits and the minus sign, each a 6 x 8 block on one page.
+    void writeCoinFont() {
+        writeImage("coin-digits.png", 128, 8);
+        std::ofstream out(assets() / "oxu-coin-text.fnt");
+        out << "info face=\"Digits\" size=8 bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 "
+               "aa=1 "
+               "padding=0,0,0,0 spacing=0,0\n"
+               "common lineHeight=10 base=8 scaleW=128 scaleH=8 pages=1 packed=0\n"
+               "page id=0 file=\"coin-digits.png\"\nchars count=11\n";
+        const std::string glyphs = "0123456789-";
+        for (size_t i = 0; i < glyphs.size(); ++i)
+            out << "char id=" << int(glyphs[i]) << " x=" << 8 * i
+                << " y=0 width=6 height=8 xoffset=0 yoffset=0 xadvance=7 page=0 chnl=15\n";
+    }
+
+    // Every image, sheet and font the home and War selection pages open.
+    void writeStandInArt() {
+        for (const auto& [name, size] : standInImages())
+            writeImage(name, size.first, size.second);
+        std::vector<std::string> coins;
+        for (int i = 1; i <= 7; ++i)
+            coins.push_back("zenqo-v2-0-ui-coin-idle-" + std::to_string(i) + ".png");
+        writeSheet("zenqo-v2-0-ui-coin-idle.plist", coins);
+        writeSheet("zenqo-v2-0-char-ui-selectionicon.plist",
+                   {"zenqo-v2-0-ui-war-bg-1.png", "zenqo-v2-0-ui-war-bg-2.png", "zenqo-v2-0-ui-war-bg-3.png",
+                    "zenqo-v2-0-ui-war-bg-4.png"});
+        writeCoinFont();
+    }
+
+    // --- running ----------------------------------------------------------------------------------
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i)
+            engine::Director::shared().mainLoop(kFrame);
+    }
+    // Frames after an input for actions started by it to have run `seconds`: their first step is at t 0.
+    static int framesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60)) + 1; }
+
+    // Shows a page's scene at once, as the first scene, with its entry finished.
+    void show(engine::Scene* scene) {
+        ASSERT_NE(scene, nullptr);
+        engine::Director::shared().runWithScene(scene);
+    }
+
+    // The page of the running scene, when it is a T (null during a fade).
+    template <class T>
+    T* runningPage() const {
+        engine::Scene* s = engine::Director::shared().getRunningScene();
+        if (!s || dynamic_cast<engine::TransitionScene*>(s) || s->getChildren().empty()) return nullptr;
+        return dynamic_cast<T*>(s->getChildren().front().get());
+    }
+
+    // Steps until the running page is a T (and no fade runs), at most `seconds`.
+    template <class T>
+    T* stepUntilShown(double seconds = 5) {
+        for (int i = 0; i < seconds * 60; ++i) {
+            if (T* page = runningPage<T>()) return page;
+            step();
+        }
+        return runningPage<T>();
+    }
+
+    // --- input ------------------------------------------------------------------------------------
+    void touchDown(engine::Vec2 at) {
+        engine::Director::shared().getTouchDispatcher().touchBegan(nextTouch, at);
+    }
+    void touchUp(engine::Vec2 at) {
+        engine::Director::shared().getTouchDispatcher().touchEnded(nextTouch++, at);
+    }
+    void tap(engine::Vec2 at) {
+        touchDown(at);
+        touchUp(at);
+    }
+    // Taps the middle of a node as drawn.
+    void tapNode(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size s = node->getContentSize();
+        tap(node->convertToWorldSpace({s.width / 2, s.height / 2}));
+    }
+    void backKey() { engine::Director::shared().getKeypadDispatcher().dispatchBackKey(); }
+
+    // --- observing --------------------------------------------------------------------------------
+    static size_t timesPlayed(const std::string& file) {
+        size_t n = 0;
+        for (const auto& e : engine::AudioEngine::shared().record().effects)
+            if (e.file == file) ++n;
+        return n;
+    }
+    bool logged(const std::string& fragment) const {
+        for (const auto& l : logLines)
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+    fs::path assets() const { return root / "assets"; }
+    fs::path dataDir() const { return root / "data"; }
+
+    fs::path root;
+    std::vector<std::string> logLines;
+    int nextTouch = 1;
+};
+
+}  // namespace pagetest
