@@ -57,7 +57,7 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* f) {
-    if (!f || !init()) return false;
+    if (!f || !Sprite::init()) return false;  // not a subclass's init, which may itself call here
     setDisplayFrame(f);
     return true;
 }

@@ -50,7 +50,9 @@ TEST_F(EngineLoading, EverySheetAddsExactlyItsManifestFrames) {
         for (const assetgen::ManifestEntry* f : frames) {
             SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(f->name);
             ASSERT_NE(frame, nullptr) << f->name;
-            if (f->width > 0) EXPECT_EQ(frame->getOriginalSize(), Size(f->width, f->height)) << f->name;
+            if (f->width > 0) {
+                EXPECT_EQ(frame->getOriginalSize(), Size(f->width, f->height)) << f->name;
+            }
         }
         EXPECT_TRUE(logLines.empty()) << sheet->name << ":\n" << logText();
     }
@@ -86,9 +88,12 @@ TEST_F(EngineLoading, EveryParticleFileMakesAnEmitter) {
         logLines.clear();
         ParticleSystem* system = ParticleSystem::create(p->name);
         ASSERT_NE(system, nullptr) << p->name;
-        if (p->has("maxParticles"))
+        if (p->has("maxParticles")) {
             EXPECT_EQ(system->getTotalParticles(), size_t(p->integer("maxParticles", 0)));
-        if (p->has("duration")) EXPECT_FLOAT_EQ(system->getDuration(), float(p->number("duration", 0)));
+        }
+        if (p->has("duration")) {
+            EXPECT_FLOAT_EQ(system->getDuration(), float(p->number("duration", 0)));
+        }
         EXPECT_TRUE(logLines.empty()) << p->name << ":\n" << logText();
     }
     ParticleSystem::purgeCachedFiles();

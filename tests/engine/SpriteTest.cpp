@@ -93,6 +93,19 @@ TEST_F(SpriteTest, FlippedSpriteMirrorsItsTexture) {
     EXPECT_EQ(picture.pixel(56, 49), 0xff0000ffu);
 }
 
+// A sprite subclass whose own init builds it from a frame.
+class FramedThing : public Sprite {
+public:
+    bool init() override { return initWithSpriteFrameName("a.png"); }
+};
+
+TEST_F(SpriteTest, SubclassInitMayBuildTheSpriteFromAFrame) {
+    SpriteFrameCache::shared().addSpriteFramesWithFile("sheet.plist");
+    FramedThing* thing = createWithInit<FramedThing>();
+    ASSERT_NE(thing, nullptr);
+    EXPECT_EQ(thing->getContentSize(), Size(10, 10));
+}
+
 TEST_F(SpriteTest, MissingImagesAndFramesAreLoggedAndMakeNoSprite) {
     EXPECT_EQ(Sprite::create("missing.png"), nullptr);
     EXPECT_TRUE(logged("missing.png"));
