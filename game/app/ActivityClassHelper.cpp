@@ -40,7 +40,10 @@ void scoreShare(const char* method, const char* signature, int score, bool passS
 std::string ActivityClassHelper::getScreenShotPath() {
     const std::optional<std::string> path =
         JniHelper::callStaticStringMethod(classRefName, "getExternalImagePath", "()Ljava/lang/String;");
-    if (!path || path->empty()) {
+    // A host without the method gives no path, silently, like every missing host method; a null or
+    // empty answer is logged.
+    if (!path) return {};
+    if (path->empty()) {
         engine::log("ActivityClassHelper: the host gave no image path; no screenshot is saved");
         return {};
     }

@@ -56,7 +56,8 @@ public:
     static void moreNotificationHide() {}
     static void moreNotificationShow() {}
     static void OpenURL(const std::string&) {}
-    static void increasePageView(const std::string&) {}
+    // Counts nothing on this platform; answers the page name it was given.
+    static std::string increasePageView(const std::string& page) { return page; }
     static void pushNotificationSetupCall() {}
     static bool localPushSetupCall() { return false; }
     static void localPushConfigureCall() {}

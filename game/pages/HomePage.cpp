@@ -349,29 +349,24 @@ void HomePage::leaveByStone(MenuItemSprite* pressed) {
 
 void HomePage::sceneTransition(Node* item) {
     PlatformCalls::moreNotificationHide();
-    Scene* target = nullptr;
+    SceneFactory target = nullptr;
     switch (item ? item->getTag() : -1) {
         case kStoreTag:
-            target = StorePage::scene();
+            target = &StorePage::scene;
             break;
         case kOptionsTag:
-            target = OptionPage::scene();
+            target = &OptionPage::scene;
             break;
         case kWarTag:
-            target = WarModeSelection::scene();
+            target = &WarModeSelection::scene;
             break;
         case kSurvivalTag:
-            target = SurvivalSelection::scene();
+            target = &SurvivalSelection::scene;
             break;
         default:
             return;
     }
-    if (!target) {
-        cancelLeaving();
-        return;
-    }
-    setKeypadEnabled(false);
-    replaceSceneWithFade(target);
+    finishLeaving(target);
 }
 
 void HomePage::backKeyAction() {

@@ -157,7 +157,8 @@ void MenuPage::addFreeGiftCaption() {
 
 Sprite* MenuPage::addCoinDisplay(int labelTag, float iconY, float frameTime) {
     SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-ui-coin-idle.plist");
-    coinAnimationInit(frameTime);
+    coinFrameTime = frameTime;
+    coinAnimationInit();
     Sprite* icon = Sprite::createWithSpriteFrameName("zenqo-v2-0-ui-coin-idle-1.png");
     if (icon) {
         setPageScale(icon);
@@ -176,7 +177,7 @@ Sprite* MenuPage::addCoinDisplay(int labelTag, float iconY, float frameTime) {
     return icon;
 }
 
-void MenuPage::coinAnimationInit(float frameTime) {
+void MenuPage::coinAnimationInit() {
     std::vector<SpriteFrame*> frames;
     for (int i = 1; i <= 7; ++i) {
         char name[48];
@@ -187,7 +188,7 @@ void MenuPage::coinAnimationInit(float frameTime) {
             log("MenuPage: no frame \"%s\" for the coin animation", name);
         }
     }
-    coinAnimations.emplace_back(Animation::create(frames, frameTime));
+    coinAnimations.emplace_back(Animation::create(frames, coinFrameTime));
 }
 
 void MenuPage::runCoinAnimation(Sprite* icon) {
@@ -212,38 +213,45 @@ Sprite* MenuPage::addPopUpBox(Vec2 pos, int tag, int z) {
 
 // --- leaving ----------------------------------------------------------------------------------------
 
-void MenuPage::setPageMenusEnabled(bool on) {
+void MenuPage::beginLeaving(bool blockBackKey) {
+    leaving = true;
+    backKeyBlockedWhileLeaving = blockBackKey;
+    menusTurnedOff.clear();
     std::vector<Node*> pending{this};
     while (!pending.empty()) {
         Node* node = pending.back();
         pending.pop_back();
-        if (auto* menu = dynamic_cast<Menu*>(node)) menu->setEnabled(on);
+        if (auto* menu = dynamic_cast<Menu*>(node); menu && menu->isEnabled()) {
+            menu->setEnabled(false);
+            menusTurnedOff.emplace_back(menu);
+        }
         for (const auto& child : node->getChildren())
             pending.push_back(child.get());
     }
-}
-
-void MenuPage::beginLeaving(bool blockBackKey) {
-    leaving = true;
-    backKeyBlockedWhileLeaving = blockBackKey;
-    setPageMenusEnabled(false);
+    touchWasEnabled = isTouchEnabled();
     setTouchEnabled(false);
 }
 
 void MenuPage::cancelLeaving() {
     leaving = false;
-    setPageMenusEnabled(true);
-    setTouchEnabled(true);
+    for (const auto& menu : menusTurnedOff)
+        menu->setEnabled(true);
+    menusTurnedOff.clear();
+    setTouchEnabled(touchWasEnabled);
     if (hasBackKey && isRunning()) setKeypadEnabled(true);
 }
 
-bool MenuPage::leavePageFor(Scene* target) {
-    if (!target) {
-        log("MenuPage: no page to go to; the page stays");
-        return false;
-    }
+bool MenuPage::leavePageFor(SceneFactory target) {
     Sounds::itemOtherButtonTapped();
     beginLeaving();
+    return finishLeaving(target);
+}
+
+bool MenuPage::finishLeaving(SceneFactory target) {
     setKeypadEnabled(false);
-    return replaceSceneWithFade(target);
+    // Built only now, so that whatever the next page does as it is built (its cues, its reading of the
+    // navigation flags) comes after this page has begun to leave.
+    if (replaceSceneWithFade(target ? target() : nullptr)) return true;
+    cancelLeaving();
+    return false;
 }

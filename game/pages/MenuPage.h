@@ -46,6 +46,9 @@ public:
     // scene stays. Answers whether the change was asked for.
     static bool replaceSceneWithFade(engine::Scene* target);
 
+    // A page's static `scene`: builds the next page's scene, or answers null when it cannot be built.
+    using SceneFactory = engine::Scene* (*)();
+
     // --- engine handlers ----------------------------------------------------------------------------
     // Turns the back key on (pages with a back key), so it is dead during the entry fade.
     void onEnterTransitionDidFinish() override;
@@ -120,7 +123,8 @@ protected:
     // "NUMBEROFCOINS" at (0.1 W, 0.868 H) under `labelTag`, which the free-gift intake refreshes.
     // Answers the icon (null without its frame).
     engine::Sprite* addCoinDisplay(int labelTag, float iconY, float frameTime);
-    void coinAnimationInit(float frameTime);
+    // Builds the idle animation at coinFrameTime per frame and appends it to coinAnimations.
+    void coinAnimationInit();
     void runCoinAnimation(engine::Sprite* icon);
 
     // A pop-up box "zenqo-v2-0-ui-submedels-box.png" at `pos` under `tag` at z, growing from scale 0.1
@@ -130,14 +134,17 @@ protected:
     // The first accepted press that leaves the page: menus off, touch delegate removed, back key dead
     // (unless `blockBackKey` is false).
     void beginLeaving(bool blockBackKey = true);
-    // Undoes beginLeaving when the target page could not be built.
+    // Undoes beginLeaving when the target page could not be built: the menus and touches that were on
+    // (not those a pop-up had turned off) and the back key take input again.
     void cancelLeaving();
-    // Leaves for `target` in the pattern's order: the button cue, back key off, touch delegate removed,
-    // a 0.5 s fade. A null target plays nothing and keeps the page (logged). Answers whether it left.
-    bool leavePageFor(engine::Scene* target);
-
-    // Turns every menu in the page's tree on or off.
-    void setPageMenusEnabled(bool on);
+    // Leaves for the page that `target` builds, in the pattern's order: the button cue, back key off,
+    // touch delegate removed (and menus off), then the target's scene is built and faded to in 0.5 s.
+    // Answers whether it left.
+    bool leavePageFor(SceneFactory target);
+    // The end of a leave begun with beginLeaving (a stone has sunk): back key off, then the target's
+    // scene is built and faded to. When it cannot be built (logged) the page stays and takes input
+    // again. Answers whether it left.
+    bool finishLeaving(SceneFactory target);
 
     // Whether the back key is taken once the entry fade has finished (false: the promotion page).
     bool hasBackKey = true;
@@ -145,8 +152,13 @@ protected:
     bool backKeyClosesOfferWall = true;
 
     std::vector<engine::RefPtr<engine::Animation>> coinAnimations;
+    // The delay per frame of the coin idle animation.
+    float coinFrameTime = 0.2f;
 
 private:
     bool leaving = false;
     bool backKeyBlockedWhileLeaving = true;
+    // What beginLeaving turned off, for cancelLeaving.
+    std::vector<engine::RefPtr<engine::Menu>> menusTurnedOff;
+    bool touchWasEnabled = false;
 };

@@ -98,7 +98,7 @@ void SelectionPage::addSelectionBottomBar() {
 void SelectionPage::leaveForHomePage() {
     // The home page reads the flag when it is built.
     isTappedBackButtonFromSelectionScene = true;
-    if (!leavePageFor(HomePage::scene())) isTappedBackButtonFromSelectionScene = false;
+    if (!leavePageFor(&HomePage::scene)) isTappedBackButtonFromSelectionScene = false;
 }
 
 // --- the panel --------------------------------------------------------------------------------------
@@ -124,27 +124,27 @@ void SelectionPage::createPanelBox(const char* titleImage, float labelX) {
     }
     const SelectionList list = shownList();
     for (int r = 0; r < 3; ++r) {
-        SelectionRow& row = rows[r];
-        row.bar = Sprite::create("zenqo-v2-0-ui-common-bar.png");
-        if (!row.bar) continue;
-        row.bar->setPosition(0.5f * bs.width, kRowHeights[r] * bs.height);
-        selectionBox->addChild(row.bar, 1);
-        const Size rs = row.bar->getContentSize();
-        row.frame = rowSprite("zenqo-v2-0-ui-common-icon.png", row.bar, 0.11f, 0);
+        Sprite* bar = rowBars[r] = Sprite::create("zenqo-v2-0-ui-common-bar.png");
+        if (!bar) continue;
+        bar->setPosition(0.5f * bs.width, kRowHeights[r] * bs.height);
+        selectionBox->addChild(bar, 1);
+        const Size rs = bar->getContentSize();
+        rowFrames[r] = rowSprite("zenqo-v2-0-ui-common-icon.png", bar, 0.11f, 0);
         // Without its first frame the picture is an empty sprite that later frames can still show in.
-        row.picture = Sprite::createWithSpriteFrameName(frameName(list.pictureFormat, r + 1));
-        if (!row.picture) row.picture = Sprite::create();
-        row.picture->setPosition(0.11f * rs.width, 0.5f * rs.height);
-        row.picture->setVisible(false);
-        row.bar->addChild(row.picture, 20);
-        row.lock = rowSprite("zenqo-v2-0-ui-lock-icon.png", row.bar, 0.9f, 0);
-        row.selectMark = rowSprite("zenqo-v2-0-ui-select-icon.png", row.bar, 0.9f, 0);
-        if ((row.label = LabelTTF::create("", kRowFont, 30 * newScaleMultiplier))) {
-            row.label->setColor(kRowTextColour);
-            row.label->setPosition(labelX * rs.width, 0.5f * rs.height);
-            row.bar->addChild(row.label, 20);
+        Sprite* picture = Sprite::createWithSpriteFrameName(frameName(list.pictureFormat, r + 1));
+        if (!picture) picture = Sprite::create();
+        picture->setPosition(0.11f * rs.width, 0.5f * rs.height);
+        picture->setVisible(false);
+        bar->addChild(picture, 20);
+        rowImages[r] = picture;
+        rowLocks[r] = rowSprite("zenqo-v2-0-ui-lock-icon.png", bar, 0.9f, 0);
+        rowSelectMarks[r] = rowSprite("zenqo-v2-0-ui-select-icon.png", bar, 0.9f, 0);
+        if (LabelTTF* label = rowLabels[r] = LabelTTF::create("", kRowFont, 30 * newScaleMultiplier)) {
+            label->setColor(kRowTextColour);
+            label->setPosition(labelX * rs.width, 0.5f * rs.height);
+            bar->addChild(label, 20);
         }
-        showRow(row, list, *list.firstIndex + r);
+        showRow(r, list, *list.firstIndex + r);
     }
 }
 
@@ -164,28 +164,23 @@ MenuItemSprite* SelectionPage::makeArrow(int tag, bool previous, MenuItem::Callb
     return arrow;
 }
 
-void SelectionPage::showRow(SelectionRow& row, const SelectionList& list, int index) {
-    if (!row.bar) return;
-    if (index >= 0 && index < list.count) {
-        const SelectionItem& item = list.items[index];
-        show(row.lock, !item.isUnlocked);
-        show(row.selectMark, item.isSelected);
-        show(row.frame, true);
+void SelectionPage::showRow(int row, const SelectionList& list, int index) {
+    if (!rowBars[row]) return;
+    const bool shown = index >= 0 && index < list.count;
+    const SelectionItem* item = shown ? &list.items[index] : nullptr;
+    show(rowLocks[row], item && !item->isUnlocked);
+    show(rowSelectMarks[row], item && item->isSelected);
+    show(rowFrames[row], shown);
+    if (item) {
         const std::string picture = frameName(list.pictureFormat, index + 1);
         if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(picture)) {
-            row.picture->setDisplayFrame(frame);
+            rowImages[row]->setDisplayFrame(frame);
         } else {
             log("SelectionPage: no frame \"%s\"", picture.c_str());
         }
-        show(row.picture, true);
-        if (row.label) row.label->setString(item.name);
-    } else {
-        show(row.lock, false);
-        show(row.selectMark, false);
-        show(row.frame, false);
-        show(row.picture, false);
-        if (row.label) row.label->setString("");
     }
+    show(rowImages[row], shown);
+    if (rowLabels[row]) rowLabels[row]->setString(item ? item->name : "");
 }
 
 void SelectionPage::refreshRows() {
@@ -206,7 +201,7 @@ void SelectionPage::refreshRows() {
     for (int i = 0; i < list.count; ++i)
         list.items[i].isSelected = settings.getBool(list.selectedKeys[i], false);
     for (int r = 0; r < 3; ++r)
-        showRow(rows[r], list, first + r);
+        showRow(r, list, first + r);
 }
 
 void SelectionPage::pageShownList(MenuPanel::Paging paging) {
@@ -221,7 +216,7 @@ void SelectionPage::pageShownList(MenuPanel::Paging paging) {
         first += 3;
     }
     refreshRows();
-    if (selectionBox) MenuPanel::bounceRows(rowBars(), selectionBox->getContentSize().width, paging);
+    if (selectionBox) MenuPanel::bounceRows(existingRowBars(), selectionBox->getContentSize().width, paging);
 }
 
 void SelectionPage::changeSlidesWhenPreviousButtonIsTapped(Ref*) {
@@ -232,33 +227,37 @@ void SelectionPage::changeSlidesWhenNextButtonIsTapped(Ref*) {
     pageShownList(MenuPanel::Paging::Next);
 }
 
-std::vector<Node*> SelectionPage::rowBars() const {
+std::vector<Node*> SelectionPage::existingRowBars() const {
     std::vector<Node*> bars;
-    for (const SelectionRow& row : rows)
-        if (row.bar) bars.push_back(row.bar);
+    for (Sprite* bar : rowBars)
+        if (bar) bars.push_back(bar);
     return bars;
 }
 
-void SelectionPage::checkIfSlideIsTappedAtTouchBegan(Vec2 world) {
-    if (!selectionBox) return;
+std::vector<int> SelectionPage::rowsAt(Vec2 world) const {
+    std::vector<int> hit;
+    if (!selectionBox) return hit;
     const Vec2 p = selectionBox->convertToNodeSpace(world);
-    const SelectionList list = shownList();
     for (int r = 0; r < 3; ++r) {
-        if (!rows[r].bar || !MenuPanel::rowHitArea(rows[r].bar).containsPoint(p)) continue;
+        if (!rowBars[r] || !MenuPanel::rowHitArea(rowBars[r]).containsPoint(p)) continue;
         log("Slide %d", r + 1);
+        hit.push_back(r);
+    }
+    return hit;
+}
+
+void SelectionPage::checkIfSlideIsTappedAtTouchBegan(Vec2 world) {
+    const SelectionList list = shownList();
+    for (int r : rowsAt(world)) {
         const int i = *list.firstIndex + r;
         if (i < list.count && list.items[i].isUnlocked && !list.items[i].isSelected)
-            rows[r].bar->setOpacity(155);
+            rowBars[r]->setOpacity(155);
     }
 }
 
 void SelectionPage::checkIfSlideIsTapped(Vec2 world) {
-    if (!selectionBox) return;
-    const Vec2 p = selectionBox->convertToNodeSpace(world);
     const SelectionList list = shownList();
-    for (int r = 0; r < 3; ++r) {
-        if (!rows[r].bar || !MenuPanel::rowHitArea(rows[r].bar).containsPoint(p)) continue;
-        log("Slide %d", r + 1);
+    for (int r : rowsAt(world)) {
         const int i = *list.firstIndex + r;
         if (i >= list.count || list.items[i].isSelected) continue;
         Sounds::itemSelected();
@@ -326,7 +325,7 @@ bool SelectionPage::touchBegan(Touch* touch) {
 }
 
 void SelectionPage::touchMoved(Touch*) {
-    for (Node* bar : rowBars())
+    for (Node* bar : existingRowBars())
         bar->setOpacity(255);
 }
 
@@ -335,7 +334,7 @@ void SelectionPage::touchEnded(Touch* touch) {
     const Vec2 end = touch->getLocation();
     touchStartPoint = selectionBox->convertToNodeSpace(touchStartPoint);
     const Vec2 endInBox = selectionBox->convertToNodeSpace(end);
-    for (Node* bar : rowBars())
+    for (Node* bar : existingRowBars())
         bar->setOpacity(255);
     switch (MenuPanel::classify(touchStartPoint, endInBox, selectionBox->getContentSize().height, kBandLow,
                                 kBandHigh, MenuPanel::swipeThreshold())) {

@@ -57,16 +57,6 @@ protected:
     };
     virtual SelectionList shownList() = 0;
 
-    // One row of the panel: a bar holding a picture in its frame, a lock, a select mark and a name.
-    struct SelectionRow {
-        engine::Sprite* bar = nullptr;
-        engine::Sprite* frame = nullptr;
-        engine::Sprite* picture = nullptr;
-        engine::Sprite* lock = nullptr;
-        engine::Sprite* selectMark = nullptr;
-        engine::LabelTTF* label = nullptr;
-    };
-
     // --- the frame --------------------------------------------------------------------------------
     // The stone menu: the appear cue, then the stones and buttons rise from y = -0.1 H (middle at once,
     // right after 0.15 s, left after 0.3 s, 0.3 s each); the buttons in one menu at z 3 in the order
@@ -108,7 +98,14 @@ protected:
     engine::Menu* bottomMenu = nullptr;
 
     engine::Sprite* selectionBox = nullptr;
-    std::array<SelectionRow, 3> rows{};
+    // The three rows, top to bottom: each a bar in the box holding a picture in its frame, a lock, a
+    // select mark and a name label (null where the image is missing).
+    std::array<engine::Sprite*, 3> rowBars{};
+    std::array<engine::Sprite*, 3> rowFrames{};
+    std::array<engine::Sprite*, 3> rowImages{};
+    std::array<engine::Sprite*, 3> rowLocks{};
+    std::array<engine::Sprite*, 3> rowSelectMarks{};
+    std::array<engine::LabelTTF*, 3> rowLabels{};
     engine::MenuItemSprite* previousArrow = nullptr;
     engine::MenuItemSprite* nextArrow = nullptr;
     engine::Menu* selectionMenu = nullptr;
@@ -117,6 +114,9 @@ protected:
     int lockPopUpTag = -1;
 
 private:
-    std::vector<engine::Node*> rowBars() const;
-    void showRow(SelectionRow& row, const SelectionList& list, int index);
+    // The row bars that exist.
+    std::vector<engine::Node*> existingRowBars() const;
+    // The rows (0 to 2) whose hit area holds a window point, each logged as "Slide n".
+    std::vector<int> rowsAt(engine::Vec2 world) const;
+    void showRow(int row, const SelectionList& list, int index);
 };

@@ -105,7 +105,7 @@ Node* WarModeSelection::getStoneButton(int tag) const {
         case kStoreTag:
             return storeButton;
         case kObjectivesTag:
-            return objectivesButton;
+            return medalsButton;
         default:
             return nullptr;
     }
@@ -129,7 +129,7 @@ void WarModeSelection::buttonEffectFunction(Ref* sender) {
         case kObjectivesTag:
             Sounds::stoneButtonDisappear();
             beginLeaving();
-            sinkStones(objectivesButton);
+            sinkStones(medalsButton);
             break;
         case kHeaderTag:
             Sounds::itemOtherButtonTapped();
@@ -138,7 +138,7 @@ void WarModeSelection::buttonEffectFunction(Ref* sender) {
             leaveForHomePage();
             break;
         case kHelpTag:
-            leavePageFor(WarModeHelp::scene());
+            leavePageFor(&WarModeHelp::scene);
             break;
         case kFreeGiftTag:
             Sounds::itemOtherButtonTapped();
@@ -150,32 +150,23 @@ void WarModeSelection::buttonEffectFunction(Ref* sender) {
 }
 
 void WarModeSelection::sceneTransition(Node* item) {
-    Scene* target = nullptr;
     switch (item ? item->getTag() : -1) {
         case kPlayTag:
             // Stopped before the battle is built, so that the battle's own music plays.
             Sounds::stopAllSoundsBackGrounds();
-            target = WarMode::scene();
-            if (!target) Sounds::PlayBackGroundMenuMusic();
+            if (!finishLeaving(&WarMode::scene)) Sounds::PlayBackGroundMenuMusic();
             break;
         case kStoreTag:
             // The store reads where to return to; it is set only when the store is really opened.
             isComeFromWarSelection = true;
-            target = StorePage::scene();
-            if (!target) isComeFromWarSelection = false;
+            if (!finishLeaving(&StorePage::scene)) isComeFromWarSelection = false;
             break;
         case kObjectivesTag:
-            target = WarModeMedal::scene();
+            finishLeaving(&WarModeMedal::scene);
             break;
         default:
-            return;
+            break;
     }
-    if (!target) {
-        cancelLeaving();
-        return;
-    }
-    setKeypadEnabled(false);
-    replaceSceneWithFade(target);
 }
 
 void WarModeSelection::backKeyAction() {

@@ -31,7 +31,7 @@ public:
     const std::array<SelectionItem, 4>& getBackgroundItems() const { return backgroundItems; }
     int getBackgroundFirstIndex() const { return backgroundFirstIndex; }
     engine::Node* getSelectionBox() const { return selectionBox; }
-    engine::Node* getRowBar(int row) const { return rows[row].bar; }
+    engine::Node* getRowBar(int row) const { return rowBars[row]; }
     engine::Node* getStoneButton(int tag) const;
 
     static constexpr int kHeaderTag = 4;
@@ -49,6 +49,9 @@ private:
     void activateWarMenuCoinAnimation();
     void addBottomBarMenu();
     void addMainMenuMenu();
+
+    // This page's name for the stone button of the mode's objectives page: the medal page.
+    engine::MenuItemSprite*& medalsButton = objectivesButton;
 
     std::array<SelectionItem, 4> backgroundItems{};
     int backgroundFirstIndex = 0;

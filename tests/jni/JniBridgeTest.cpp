@@ -8,6 +8,7 @@
 #include <jni.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -50,7 +51,7 @@ constexpr const char* kImagePath = "/tmp/oxu-jni-test-share.png";
 JavaVM* testVm() {
     static JavaVM* vm = [] {
         oxu::JavaVmStart start = oxu::startJavaVm({
-            std::string("-Djava.class.path=") + OXU_HOST_JAR,
+            std::string("-Djava.class.path=") + OXU_HOST_JAR + ":" + OXU_JNI_PROBE_JAR,
             std::string("-Djava.library.path=") + OXU_LIBRARY_DIR,
             "-Doxu.host.quiet=true",
             std::string("-Doxu.host.imagePath=") + kImagePath,
@@ -357,15 +358,16 @@ TEST_F(JniBridge, AMethodThatThrowsAnswersMissingAndLeavesNoException) {
 }
 
 TEST_F(JniBridge, ManyCallsReleaseTheirLocalReferences) {
-    // Every call runs in a local frame of its own; without that the references of thousands of calls
-    // on one native frame would pile up.
+    // The probe watches the string each call passes and the one it answers. Once the calls have
+    // returned nothing may hold them: a reference left in this thread's native frame would keep them
+    // from being collected.
     env()->PushLocalFrame(16);
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 2000; ++i)
         ASSERT_EQ(
-            JniHelper::callStaticStringMethod("java/lang/String", "valueOf", "(I)Ljava/lang/String;", {i}),
+            JniHelper::callStaticStringMethod("oxu/test/JniProbe", "echo",
+                                              "(Ljava/lang/String;)Ljava/lang/String;", {std::to_string(i)}),
             std::to_string(i));
-    jobject probe = env()->NewStringUTF("probe");
-    EXPECT_NE(probe, nullptr);
+    EXPECT_EQ(JniHelper::callStaticIntMethod("oxu/test/JniProbe", "stillHeld", "()I"), 0);
     env()->PopLocalFrame(nullptr);
     EXPECT_FALSE(env()->ExceptionCheck());
 }
@@ -419,12 +421,15 @@ TEST_F(JniBridge, APurchaseResultPostsBuyCoinsCarryingTheResultPlusOneAtTheNextF
 
     host.call("purchaseInAppComplete", "(I)V", 3);
     host.call("purchaseInAppComplete", "(I)V", -1);
+    // A result at the top of the range names no pack; it must not wrap when raised by one.
+    host.call("purchaseInAppComplete", "(I)V", INT_MAX);
     host.call("completeVideoPlay", "(Z)V", JNI_TRUE);
     host.call("completeVideoPlay", "(Z)V", JNI_FALSE);
     frame();
     EXPECT_EQ(events->heard,
               (std::vector<std::string>{"bought 3, 0 points waiting", "bought 4, 0 points waiting",
-                                        "bought 0, 0 points waiting"}));
+                                        "bought 0, 0 points waiting",
+                                        "bought " + std::to_string(INT_MAX) + ", 0 points waiting"}));
 
     // Two reports of points add up; one collection takes them all.
     host.call("updateFreeGiftPoint", "(I)V", 30);
@@ -518,7 +523,6 @@ TEST_F(JniBridge, OperationsWithoutAHostMethodGiveTheirFixedAnswersAndCallNothin
     PlatformCalls::moreNotificationHide();
     PlatformCalls::moreNotificationShow();
     PlatformCalls::OpenURL("http://example.org");
-    PlatformCalls::increasePageView("ruviStore");
     PlatformCalls::pushNotificationSetupCall();
     PlatformCalls::localPushConfigureCall();
     PlatformCalls::purchaseInGameProductWithId("64");
@@ -533,6 +537,7 @@ TEST_F(JniBridge, OperationsWithoutAHostMethodGiveTheirFixedAnswersAndCallNothin
     EXPECT_TRUE(PlatformCalls::twLogoutCall());
     EXPECT_FALSE(PlatformCalls::localPushSetupCall());
     EXPECT_EQ(PlatformCalls::oxuClassicIdentity(), 1);
+    EXPECT_EQ(PlatformCalls::increasePageView("ruviStore"), "ruviStore");
     EXPECT_TRUE(PlatformCalls::checkRetina());
     EXPECT_EQ(PlatformCalls::checkDevice(), 0);
     EXPECT_EQ(recordedCalls(), "");
@@ -568,8 +573,10 @@ TEST_F(JniBridge, WithoutTheHostEveryForwardingOperationIsANoOp) {
     JniHelper::setJavaVM(reinterpret_cast<JavaVM_*>(testVm()));
 
     EXPECT_EQ(SettingsStore::shared().getInt("SelectedLanguage"), 9) << "no answer, nothing stored";
-    EXPECT_FALSE(fs::exists(dir / "shot.png")) << "a share without its method saves no screenshot";
+    EXPECT_FALSE(fs::exists(dir / "shot.png")) << "without a host no screenshot is saved";
     EXPECT_EQ(recordedCalls(), "") << "nothing reached the host";
+    EXPECT_FALSE(logged("ActivityClassHelper")) << "a missing host method is not logged";
+    EXPECT_FALSE(logged("JniHelper"));
 }
 
 TEST_F(JniBridge, AScoreShareSavesTheRunningSceneAtTheHostsPathAndPassesIt) {

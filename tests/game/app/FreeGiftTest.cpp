@@ -236,6 +236,46 @@ TEST_F(FreeGiftTest, CompletingTheMiserGroupPays25CoinsOnceBeforeTheGiftIsAdded)
     }
 }
 
+TEST_F(FreeGiftTest, AmountsFromTheHostStopAtTheLimitsOfTheIntRange) {
+    // Reported points add up in what waits.
+    const struct {
+        int waiting, reported, waitingAfter;
+    } reports[] = {{INT_MAX - 5, 10, INT_MAX}, {INT_MIN + 5, -10, INT_MIN}};
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.reported);
+        SettingsStore::shared().setInt("KBZ-SDK-POINTS", r.waiting);
+        nativeFreeGiftPointsUpdated(r.reported);
+        EXPECT_EQ(setting("KBZ-SDK-POINTS"), r.waitingAfter);
+    }
+
+    // A collected gift, counted towards DONATION, and the Miser's coins paid on top of a full balance.
+    struct Case {
+        const char* what;
+        int freeGiftCoins, coins;
+        bool miserReady;  // the other three sub-medals of the group are held
+        int gift;
+        int freeGiftCoinsAfter, coinsAfter;
+    };
+    const Case cases[] = {
+        {"free-gift coins at the top", INT_MAX - 5, 100, false, 10, INT_MAX, 110},
+        {"the Miser's coins on a full balance", 90, INT_MAX - 10, true, 20, 110, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsStore::shared().clearForTesting();
+        for (const char* key : {"GOLDDIGGER", "CHEAPSKATE", "GREEDY"})
+            SettingsStore::shared().setBool(key, c.miserReady);
+        setSettings(c.coins, c.freeGiftCoins, false);
+        GiftPage* page = showPage();
+        page->callFreeGiftPage();
+        hostPaysGift(c.gift);
+        EXPECT_EQ(setting("FREEGIFTCOINS"), c.freeGiftCoinsAfter);
+        EXPECT_EQ(setting("NUMBEROFCOINS"), c.coinsAfter);
+        EXPECT_TRUE(SettingsStore::shared().getBool("DONATION"));
+        EXPECT_EQ(SettingsStore::shared().getBool("MEDALOFTHEMISER"), c.miserReady);
+    }
+}
+
 TEST_F(FreeGiftTest, TheCollectionOnBuildCreditsOnlyWhenPointsWait) {
     struct Case {
         int waiting;

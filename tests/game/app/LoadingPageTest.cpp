@@ -97,8 +97,19 @@ TEST_F(LoadingPageTest, ItLoadsTheSheetsThenWalksTheAntAndFadesToTheHomePage) {
     EXPECT_NEAR(ant->getPositionX(), 384, 0.01f);
     EXPECT_NEAR(ant->getPositionY(), 107.38f, 0.01f);
 
+    // Five of the six short steps of 0.15 s (9 frames) each, lifting the ant towards the right edge.
+    const struct {
+        float x, heightOver;
+    } shortSteps[] = {{0.83f, 6.9f}, {0.85f, 6.7f}, {0.87f, 6.5f}, {0.9f, 6.4f}, {0.93f, 6.3f}};
+    for (const auto& s : shortSteps) {
+        step(9);
+        SCOPED_TRACE(director.getFrameCount());
+        EXPECT_NEAR(ant->getPositionX(), s.x * 480, 0.01f);
+        EXPECT_NEAR(ant->getPositionY(), 800 / s.heightOver, 0.01f);
+    }
+
     // The walk lasts 2.7 s, 162 steps after the first frame: it ends in frame 163 and asks for the fade.
-    step(161 - 109);
+    step(161 - 154);
     EXPECT_EQ(director.getRunningScene(), loading);
     while (director.getRunningScene() == loading && director.getFrameCount() < 170)
         step();

@@ -1,6 +1,11 @@
 // Walking the menu pages as a player does, frame by frame with taps and the back key: from the loading
 // page through the home page to the War selection page and back; and the pages without their art.
+#include <string>
+#include <vector>
+
 #include "engine/core/Director.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/ui/Menu.h"
 #include "game/app/LoadingPage.h"
 #include "game/pages/HomePage.h"
 #include "game/pages/MenuPage.h"
@@ -12,6 +17,18 @@ using namespace engine;
 namespace {
 
 class NavigationTest : public pagetest::PageTest {};
+
+// A bare page whose back key leaves for the page `target` builds, as the help, medal and store pages
+// leave for a selection page.
+class LeavingPage : public MenuPage {
+public:
+    static LeavingPage* create() { return createWithInit<LeavingPage>(); }
+    bool init() override { return initPage(); }
+    SceneFactory target = nullptr;
+
+protected:
+    void backKeyAction() override { leavePageFor(target); }
+};
 
 TEST_F(NavigationTest, LoadingHomeModeChoiceWarSelectionBackBack) {
     writeStandInArt();
@@ -60,6 +77,45 @@ TEST_F(NavigationTest, ThePagesBuildWithoutTheirArtAndStillLeadOn) {
     EXPECT_FALSE(home->isMainState()) << "told by the swaps when the more-apps item is missing";
     backKey();
     EXPECT_TRUE(home->isMainState());
+}
+
+TEST_F(NavigationTest, ALeavingPageSoundsItsCueBeforeTheNextPageIsBuiltAndStaysWhenItCannotBe) {
+    writeStandInArt();
+    LeavingPage* page = LeavingPage::create();
+    ASSERT_NE(page, nullptr);
+    Scene* scene = Scene::create();
+    scene->addChild(page);
+    show(scene);
+    auto effectsPlayed = [] {
+        std::vector<std::string> files;
+        for (const auto& e : AudioEngine::shared().record().effects)
+            files.push_back(e.file);
+        return files;
+    };
+
+    // One menu on, one turned off as a pop-up turns the page's menus off.
+    Menu* live = Menu::create();
+    Menu* heldByPopUp = Menu::create();
+    heldByPopUp->setEnabled(false);
+    page->addChild(live);
+    page->addChild(heldByPopUp);
+
+    page->target = [] { return static_cast<Scene*>(nullptr); };
+    backKey();
+    EXPECT_FALSE(Director::shared().isSceneChangePending()) << "the running scene stays";
+    EXPECT_TRUE(logged("no page to go to"));
+    EXPECT_FALSE(page->isLeaving());
+    EXPECT_TRUE(page->isKeypadEnabled() && page->isTouchEnabled()) << "the page takes input again";
+    EXPECT_TRUE(live->isEnabled());
+    EXPECT_FALSE(heldByPopUp->isEnabled()) << "as the pop-up left it";
+
+    // The War selection page sounds its stones' cue as it is built: after this page's button cue.
+    AudioEngine::shared().clearRecord();
+    page->target = &WarModeSelection::scene;
+    backKey();
+    EXPECT_EQ(effectsPlayed(),
+              (std::vector<std::string>{"Common-Button-Tap.mp3", "Main-Button-Appear-Sound.mp3"}));
+    EXPECT_NE(stepUntilShown<WarModeSelection>(1), nullptr);
 }
 
 TEST_F(NavigationTest, IdleDecorationPausesSpanTheirRanges) {
