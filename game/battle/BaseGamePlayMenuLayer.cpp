@@ -166,11 +166,14 @@ void BaseGamePlayMenuLayer::pauseButtonPressed() {
     RefPtr<BaseGamePlay> layer = BaseGamePlay::runningBattleLayer();
     if (!layer) return;
     RefPtr<BaseGamePlayMenuLayer> keep = this;
+    // The battle is asked first, so that a refused press changes nothing: a resume pressed in this same
+    // frame has not run its countdown's first step yet (the battle still reads paused), and stopping
+    // its sequence would leave the battle paused with no pause menu to resume it from.
+    if (!layer->gamePauseRequest()) return;
     while (Node* label = layer->getChildByTag(kCountDownLabelTag))
         layer->removeChild(label, true);
     stopAllTagged(layer, kCountDownSequenceTag);
     stopAllTagged(this, kCountDownSequenceTag);
-    if (!layer->gamePauseRequest()) return;
     if (pauseButtonMenu) pauseButtonMenu->setEnabled(false);
     Sounds::itemOtherButtonTapped();
     openPauseMenu();
@@ -218,18 +221,14 @@ bool BaseGamePlayMenuLayer::updateData(int coins, int points) {
     return true;
 }
 
-void BaseGamePlayMenuLayer::showStock(LabelBMFont* label, int stock) {
-    setNumber(label, stock);
-}
-
 bool BaseGamePlayMenuLayer::updateData(int bombs, int saws, int coins) {
     SettingsStore& settings = SettingsStore::shared();
     gameCoins += coins;
     setNumber(coinLabel, gameCoins);
     settings.setInt("Bomb", settings.getInt("Bomb", 0) + bombs);
-    showStock(bombCountLabel, settings.getInt("Bomb", 0));
+    setNumber(bombCountLabel, settings.getInt("Bomb", 0));
     settings.setInt("Saw", settings.getInt("Saw", 0) + saws);
-    showStock(sawCountLabel, settings.getInt("Saw", 0));
+    setNumber(sawCountLabel, settings.getInt("Saw", 0));
     settings.flush();
     if (BaseGamePlay* layer = BaseGamePlay::runningBattleLayer()) {
         if (settings.getInt("Bomb", 0) >= 1 && layer->bombState == kWeaponNoneLeft)
@@ -255,7 +254,7 @@ void BaseGamePlayMenuLayer::weaponTerminationMessage(WeaPonsType type, bool used
     const int stock = settings.getInt(key, 0) - 1;
     settings.setInt(key, stock);
     settings.flush();
-    showStock(bomb ? bombCountLabel.get() : sawCountLabel.get(), stock);
+    setNumber(bomb ? bombCountLabel.get() : sawCountLabel.get(), stock);
     weaponState = stock > 0 ? kWeaponReady : kWeaponNoneLeft;
 }
 

@@ -41,8 +41,9 @@ public:
     virtual void initSuperFireBallLabel() {}
     // Zeroes the score, coins and time; the score bar, coin counter and pause button.
     virtual void initUpperMenu();
-    // Asks the battle layer to pause (after removing the countdown labels and stopping the countdown
-    // and resume sequences) and, when it agrees, switches the pause button off and opens the pause menu.
+    // Asks the battle layer to pause and, when it agrees, removes the countdown labels, stops the
+    // countdown and resume sequences, switches the pause button off and opens the pause menu. A refused
+    // press (the battle already paused or over) changes nothing.
     void pauseButtonPressed() override;
     // Only while the battle is paused: the countdown "2", "1", "Tap!", the battle layer's resume 3 s
     // later, and its start of play when the pause came before play had started; the pause button on.
@@ -61,6 +62,9 @@ public:
     // any are left; unspent, it is ready again. Other types, or no battle layer: nothing.
     virtual void weaponTerminationMessage(WeaPonsType type, bool used);
     virtual void showMedalUnlockedMessage() {}
+    // Appends a medal or mission banner number and shows it unless another banner is on screen. Both the
+    // HUD's own tests and the battle controller's (which find the HUD as child 10003) queue here.
+    void queueBanner(int number);
 
     int pointsLost = 0;  // the Survival HUD counts the points lost to ladybugs here
     engine::RefPtr<engine::LabelBMFont> bombCountLabel;
@@ -78,8 +82,6 @@ protected:
     virtual void openPauseMenu() {}
 
     // --- the banner queue the mode HUDs show their medals and missions with ----------------------------
-    // Appends a banner number and shows it unless another banner is on screen.
-    void queueBanner(int number);
     // For a mode's showMedalUnlockedMessage: unless the queue is empty or a banner shows, shows entry 0
     // on `achieveBox`: the unlock sound, the box's actions stopped, the name label that `nameLabel`
     // makes for the number added to the box at z 20, and the box slides to 0.8 H in 0.3 s, stays 2 s,
@@ -99,5 +101,4 @@ private:
     void resumeGameStep();
     void resumeStartPlayStep();
     void removeBannerName(engine::Node* box, engine::Ref* name);
-    void showStock(engine::LabelBMFont* label, int stock);
 };

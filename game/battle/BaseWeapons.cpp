@@ -5,6 +5,7 @@
 
 #include "game/battle/BaseAnts.h"
 #include "game/battle/BaseGamePlay.h"
+#include "game/battle/BaseGamePlayMenuLayer.h"
 #include "game/battle/BattleGrid.h"
 
 using namespace engine;
@@ -29,6 +30,17 @@ bool BaseWeapons::boxMeets(const Node* creature) const {
 
 BaseGamePlay* BaseWeapons::battleLayer() const {
     return dynamic_cast<BaseGamePlay*>(getParent());
+}
+
+void BaseWeapons::goBackUnspent(WeaPonsType type) {
+    RefPtr<BaseGamePlay> layer = battleLayer();
+    if (!layer) return;
+    RefPtr<BaseWeapons> keep = this;
+    layer->weaponTerminationMessage(type, false);
+    removeFromParent();
+    if (type != kBombEvent && type != kSawEvent) return;
+    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::runningHud())
+        hud->weaponTerminationMessage(type, false);
 }
 
 void BaseWeapons::askCreatures(const std::function<int(BaseAnts*)>& ask) {

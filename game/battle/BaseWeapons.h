@@ -64,6 +64,9 @@ public:
     engine::RefPtr<engine::Touch> owningTouch;  // the touch that drags the weapon
 
 protected:
+    // Going back unspent: the battle layer hears (type, false), the weapon leaves it, and for the bomb and
+    // the saw the HUD makes the button ready again. Nothing once the weapon is off the battle layer.
+    void goBackUnspent(WeaPonsType type);
     // Asks every creature in play (a copy of the array: creatures leave it while they are asked) and
     // appends each answer above 0 to killedList.
     void askCreatures(const std::function<int(BaseAnts*)>& ask);

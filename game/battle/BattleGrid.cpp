@@ -41,8 +41,13 @@ GridCell parseGridCell(const std::string& cellText) {
 
 bool isGridPointOnScreen(const engine::Vec2& p) {
     const engine::Size win = engine::Director::shared().getWinSize();
-    return p.x >= win.width / 20 && p.x <= win.width - win.width / 20 && p.y >= win.height / 30 &&
-           p.y <= win.height - win.height / 30;
+    // The bounds are the points of the outermost cells themselves, which float rounding can put a hair
+    // outside them (row 16 on a 965-point-high window). A slack of a hundred-thousandth of the window
+    // keeps those cells in and stays far inside the half cell beyond which the next cells lie.
+    const float slackX = win.width * 1e-5f;
+    const float slackY = win.height * 1e-5f;
+    return p.x >= win.width / 20 - slackX && p.x <= win.width - win.width / 20 + slackX &&
+           p.y >= win.height / 30 - slackY && p.y <= win.height - win.height / 30 + slackY;
 }
 
 float weaponStripTop() {

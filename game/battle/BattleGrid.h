@@ -31,7 +31,7 @@ struct GridCell {
 GridCell parseGridCell(const std::string& cellText);
 
 // Whether a point lies within [W/20, W - W/20] x [H/30, H - H/30], bounds included: true for the points
-// of columns 2 to 11 and rows 2 to 16.
+// of columns 2 to 11 and rows 2 to 16, whatever the window size.
 bool isGridPointOnScreen(const engine::Vec2& point);
 
 // The top of the weapon strip along the bottom edge: 2.5 grid rows, H/6.

@@ -83,14 +83,7 @@ void Bomb::weaponsUpdate() {
 }
 
 void Bomb::weaponsReturn() {
-    // A bomb that has already blasted or gone back is off the battle layer.
-    RefPtr<BaseGamePlay> layer = battleLayer();
-    if (!layer) return;
-    RefPtr<Bomb> keep = this;
-    layer->weaponTerminationMessage(kBombEvent, false);
-    removeFromParent();
-    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::runningHud())
-        hud->weaponTerminationMessage(kBombEvent, false);
+    goBackUnspent(kBombEvent);
 }
 
 void Bomb::successfulTerminationOfWeapon() {

@@ -4,7 +4,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/Sounds.h"
 #include "game/battle/BaseAnts.h"
@@ -15,12 +14,8 @@ using namespace engine;
 
 namespace {
 
-bool skullSkin() {
-    return SettingsStore::shared().getBool("FIREBALLBECOMESFS", false);
-}
-
 const char* framePattern() {
-    return skullSkin() ? "zenqo-v2-0-char-fireball_skull%d.png" : "zenqo-v2-0-char-fireball%d.png";
+    return fireballSkullSkin() ? "zenqo-v2-0-char-fireball_skull%d.png" : "zenqo-v2-0-char-fireball%d.png";
 }
 
 }  // namespace
@@ -57,7 +52,7 @@ void Fireballs::setSpeed(float v) {
 }
 
 void Fireballs::activateAnimationInit() {
-    animationList.emplace_back(weaponFlightAnimation(framePattern(), skullSkin() ? 5 : 9));
+    animationList.emplace_back(weaponFlightAnimation(framePattern(), fireballSkullSkin() ? 5 : 9));
 }
 
 void Fireballs::activateAnimationInitAction() {
@@ -92,11 +87,7 @@ void Fireballs::weaponsUpdate() {
 }
 
 void Fireballs::weaponsReturn() {
-    if (isActivated) return;
-    RefPtr<BaseGamePlay> layer = battleLayer();
-    RefPtr<Fireballs> keep = this;
-    if (layer) layer->weaponTerminationMessage(kFireballEvent, false);
-    removeFromParent();
+    if (!isActivated) goBackUnspent(kFireballEvent);
 }
 
 void Fireballs::successfulTerminationOfWeapon() {

@@ -122,14 +122,7 @@ void Saw::activateSaw() {
 }
 
 void Saw::weaponsReturn() {
-    if (isActivated) return;
-    RefPtr<BaseGamePlay> layer = battleLayer();
-    if (!layer) return;
-    RefPtr<Saw> keep = this;
-    layer->weaponTerminationMessage(kSawEvent, false);
-    removeFromParent();
-    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::runningHud())
-        hud->weaponTerminationMessage(kSawEvent, false);
+    if (!isActivated) goBackUnspent(kSawEvent);
 }
 
 void Saw::successfulTerminationOfWeapon() {

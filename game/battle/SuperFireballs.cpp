@@ -4,7 +4,6 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/platform/SettingsStore.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/Sounds.h"
 #include "game/battle/BaseAnts.h"
@@ -15,12 +14,9 @@ using namespace engine;
 
 namespace {
 
-bool skullSkin() {
-    return SettingsStore::shared().getBool("FIREBALLBECOMESFS", false);
-}
-
 const char* framePattern() {
-    return skullSkin() ? "zenqo-v2-0-char-srfireball_skull%d.png" : "zenqo-v2-0-char-srfireball%d.png";
+    return fireballSkullSkin() ? "zenqo-v2-0-char-srfireball_skull%d.png"
+                               : "zenqo-v2-0-char-srfireball%d.png";
 }
 
 }  // namespace
@@ -44,7 +40,7 @@ bool SuperFireballs::initWeapon(CreatureArray* creatures) {
     creaturesInPlay = creatures;
     isActivated = 0;
     const Size win = Director::shared().getWinSize();
-    setPosition(win.width / 2, (skullSkin() ? -0.25f : -0.47f) * win.height);
+    setPosition(win.width / 2, (fireballSkullSkin() ? -0.25f : -0.47f) * win.height);
     setScale(1.5f * creatureScale());
     setSpeed(400);
     damageNumber = 10;
@@ -80,11 +76,7 @@ void SuperFireballs::weaponsUpdate() {
 }
 
 void SuperFireballs::weaponsReturn() {
-    if (isActivated) return;
-    RefPtr<BaseGamePlay> layer = battleLayer();
-    RefPtr<SuperFireballs> keep = this;
-    if (layer) layer->weaponTerminationMessage(kSuperFireballEvent, false);
-    removeFromParent();
+    if (!isActivated) goBackUnspent(kSuperFireballEvent);
 }
 
 void SuperFireballs::successfulTerminationOfWeapon() {

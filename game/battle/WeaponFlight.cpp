@@ -5,10 +5,15 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/SpriteFrame.h"
 #include "game/battle/BaseWeapons.h"
 
 using namespace engine;
+
+bool fireballSkullSkin() {
+    return SettingsStore::shared().getBool("FIREBALLBECOMESFS", false);
+}
 
 Animation* weaponFlightAnimation(const char* pattern, int count) {
     std::vector<SpriteFrame*> frames;

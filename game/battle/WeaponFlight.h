@@ -9,6 +9,9 @@ class BaseWeapons;
 
 // What the two fireballs share: their flight animations and their straight flight.
 
+// Whether the store upgrade FIREBALLBECOMESFS has turned both fireballs into skulls.
+bool fireballSkullSkin();
+
 // Tag of a fireball's flight (the move and its end call) on the weapon.
 inline constexpr int kWeaponFlightActionTag = 810;
 

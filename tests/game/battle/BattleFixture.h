@@ -92,7 +92,6 @@ public:
     void stopCounting() override { ++stopCountingCalls; }
     void showMedalUnlockedMessage() override;
     void openPauseMenu() override { ++pauseMenusOpened; }
-    void queue(int banner) { queueBanner(banner); }
     engine::Node* box() const { return achieveBox.get(); }
     size_t queued() const { return medalMessageQueue.size(); }
     bool showing() const { return isMedalMessageShowing; }

@@ -87,6 +87,10 @@ TEST_F(BattleTest, PauseWhileRunningHoldsTheBattleUntilTheResumeCountdownEnds) {
 
     hud->resumeButtonPressed();
     EXPECT_TRUE(hud->pauseButtonMenu->isEnabled());
+    // A second press before the next frame (a double back key) finds the battle still paused: refused,
+    // it leaves the resume countdown running.
+    hud->pauseButtonPressed();
+    EXPECT_EQ(hud->pauseMenusOpened, 1);
     step();
     ASSERT_EQ(battle->countDowns.size(), 1u);
     EXPECT_EQ(battle->countDowns[0], (std::vector<std::string>{"2", "1", "Tap!"}));

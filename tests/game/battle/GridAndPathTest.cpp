@@ -36,6 +36,24 @@ TEST_F(BattleTest, GridCornersAreOnScreenAndTheirOuterNeighboursAreNot) {
     }
 }
 
+TEST_F(BattleTest, TheOutermostCellsAreOnScreenOnEveryWindow) {
+    buildBattle();
+    // Window sizes on which the points of the edge cells round a hair past the bounds (965, 980 and
+    // 1930 high) besides plain ones.
+    const Size windows[] = {{640, 960}, {640, 965}, {480, 980}, {1080, 1930}, {241, 241}};
+    for (const Size& win : windows) {
+        Director::shared().setWinSize(win);
+        for (int row = 1; row <= 17; ++row) {
+            for (int column = 1; column <= 12; ++column) {
+                const std::string cell = std::to_string(row) + "-" + std::to_string(column);
+                const bool inside = row >= 2 && row <= 16 && column >= 2 && column <= 11;
+                EXPECT_EQ(battle->checkGridForHole(cell), inside)
+                    << win.width << "x" << win.height << " " << cell;
+            }
+        }
+    }
+}
+
 TEST_F(BattleTest, SplittingKeepsEveryPieceAndMalformedCellsReadZero) {
     buildBattle();
     using Pieces = std::vector<std::string>;

@@ -39,10 +39,10 @@ TEST_F(BattleTest, HudKeepsTheWeaponStocks) {
 TEST_F(BattleTest, HudShowsQueuedBannersOneAtATime) {
     buildBattle();
     const float H = 960;
-    // Three banners queued at once: the first at once, the others 3.5 s apart.
-    hud->queue(1);
-    hud->queue(2);
-    hud->queue(3);
+    // Three banners queued at once, as a battle controller queues them on the HUD it finds in the
+    // running scene: the first shows at once, the others 3.5 s apart.
+    for (int banner : {1, 2, 3})
+        BaseGamePlayMenuLayer::runningHud()->queueBanner(banner);
     EXPECT_EQ(hud->bannersShown, std::vector<int>{1});
     EXPECT_EQ(hud->queued(), 3u);
     step(20);
@@ -57,14 +57,14 @@ TEST_F(BattleTest, HudShowsQueuedBannersOneAtATime) {
     stepUntil([&] { return !hud->showing(); });
     EXPECT_EQ(hud->queued(), 0u);
     step(30);
-    hud->queue(4);
+    hud->queueBanner(4);
     EXPECT_EQ(hud->bannersShown.back(), 4);
     step(600);
     EXPECT_EQ(hud->bannersShown, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(hud->box()->getChildrenCount(), 0u);  // every name label has gone with its banner
     // The banners go on while the battle is paused.
     hud->pauseButtonPressed();
-    hud->queue(5);
+    hud->queueBanner(5);
     step(20);
     EXPECT_NEAR(hud->box()->getPositionY(), 0.8f * H, 1e-3);
 }
