@@ -289,37 +289,20 @@ TestBackdrop* TestBackdrop::create() {
 // --- the fixture ------------------------------------------------------------------------------------
 
 void BattleTest::SetUp() {
-    Director& d = Director::shared();
-    d.reset();
-    d.setWinSize({640, 960});
-    d.setDrawingEnabled(false);
-    setLogSink([this](const std::string& line) { logLines.push_back(line); });
+    GameTest::SetUp();
     Random::shared().seed(7);
-
-    scaleForRetinaDevice = 2;
-    newScaleMultiplier = 1;
-    antTapFactor = 1;
-    speedFactor = 960 / 480.5f;
     BaseGamePlay::typeOfGamePlayClass = 1;
     Bomb::totalNoOfBombUsed = 0;
     Saw::totalNoOfSawUsed = 0;
     gamePoints = gameCoins = gameTime = 0;
 
-    dir = (fs::temp_directory_path() / ("oxu-battle-" + std::to_string(::getpid()))).string();
-    fs::create_directories(dir);
-    ASSERT_TRUE(writePng(dir + "/battle-font.png", solid(8, 8)));
+    ASSERT_TRUE(writePng((assets() / "battle-font.png").string(), solid(8, 8)));
     for (const char* font :
          {"oxu-score-text.fnt", "oxu-coin-text.fnt", "oxu-wave-text.fnt", "oxu-bonus-text.fnt"})
-        std::ofstream(dir + "/" + font) << tinyFont();
-    savedSearchPaths = FileUtils::shared().getSearchPaths();
-    FileUtils::shared().setSearchPaths({dir});
+        std::ofstream(assets() / font) << tinyFont();
 
-    SettingsStore::shared().open(dir);
-    SettingsStore::shared().clearForTesting();
     SettingsStore::shared().setInt("Bomb", 5);
     SettingsStore::shared().setInt("Saw", 5);
-
-    AudioEngine::shared().setDummyDriver(true);
     AudioEngine::shared().clearRecord();
 
     for (const Picture& p : kImages)
@@ -329,19 +312,6 @@ void BattleTest::SetUp() {
         SpriteFrameCache::shared().addSpriteFrame(SpriteFrame::create(t, Rect(0, 0, float(p.w), float(p.h))),
                                                   p.name);
     }
-}
-
-void BattleTest::TearDown() {
-    Director::shared().reset();
-    SpriteFrameCache::shared().removeAll();
-    TextureCache::shared().removeAll();
-    BMFont::purgeCache();
-    SettingsStore::shared().clearForTesting();
-    SettingsStore::shared().close();
-    FileUtils::shared().setSearchPaths(savedSearchPaths);
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-    setLogSink({});
 }
 
 void BattleTest::buildBattle() {
@@ -370,17 +340,6 @@ void BattleTest::rebuildBattle() {
     AudioEngine::shared().clearRecord();
     logLines.clear();
     buildBattle();
-}
-
-void BattleTest::step(int frames) {
-    for (int i = 0; i < frames; ++i)
-        Director::shared().mainLoop(kFrame);
-}
-
-bool BattleTest::logged(const std::string& fragment) const {
-    for (const auto& l : logLines)
-        if (l.find(fragment) != std::string::npos) return true;
-    return false;
 }
 
 void BattleTest::touchDown(int id, Vec2 p) {

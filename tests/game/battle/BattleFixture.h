@@ -1,8 +1,7 @@
 #pragma once
 
-// A battle scene for the battle-core tests: a 640 x 960 window stepped with the fixed 1/60 s, the log
-// captured, settings in a temporary store, sound on the dummy driver, small generated pictures and
-// fonts under the names the battle opens, and test versions of the three battle layers and of a
+// A battle scene for the battle-core tests, on the common game-test ground: small generated pictures
+// and fonts under the names the battle opens, and test versions of the three battle layers and of a
 // creature.
 
 #include <gtest/gtest.h>
@@ -17,10 +16,11 @@
 #include "game/battle/BaseGamePlay.h"
 #include "game/battle/BaseGamePlayMenuLayer.h"
 #include "game/battle/BaseGamePlayeBackgroudLayer.h"
+#include "tests/game/GameTest.h"
 
 namespace battletest {
 
-constexpr double kFrame = 1.0 / 60.0;
+using gametest::kFrame;
 
 // A creature that answers taps and weapons by the collision protocol: a tap within its displayed width
 // costs 1 health, the bomb and the saw their damage within their circle, fireballs by box (a fireball's
@@ -106,17 +106,15 @@ public:
     static TestBackdrop* create();
 };
 
-class BattleTest : public ::testing::Test {
+class BattleTest : public gametest::GameTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Builds the battle scene (backdrop, battle layer, HUD) and runs it.
     void buildBattle();
     // Drops the running battle and builds a fresh one with the stocks at 5 and the counters at 0 (for
     // tables of scenarios).
     void rebuildBattle();
-    void step(int frames = 1);
     // Steps until the condition holds (at most `limit` frames); answers the frames stepped.
     template <class Condition>
     int stepUntil(Condition done, int limit = 1000) {
@@ -127,7 +125,6 @@ protected:
         }
         return frames;
     }
-    bool logged(const std::string& fragment) const;
 
     // Touches in window coordinates, by finger id.
     void touchDown(int id, engine::Vec2 p);
@@ -143,9 +140,6 @@ protected:
     float W() const { return 640; }
     float H() const { return 960; }
 
-    std::string dir;
-    std::vector<std::string> savedSearchPaths;
-    std::vector<std::string> logLines;
     engine::Scene* scene = nullptr;
     TestBattle* battle = nullptr;
     TestHud* hud = nullptr;

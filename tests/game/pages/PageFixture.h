@@ -1,47 +1,19 @@
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/media/AudioEngine.h"
-#include "engine/media/Image.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrame.h"
-#include "engine/scene/Texture2D.h"
 #include "engine/scene/TransitionScene.h"
-#include "engine/ui/BMFont.h"
-#include "engine/ui/ParticleSystem.h"
-#include "game/app/GameGlobals.h"
+#include "tests/game/GameTest.h"
 
 namespace pagetest {
 
 namespace fs = std::filesystem;
-
-constexpr double kFrame = 1.0 / 60.0;
-
-inline void resetNavigationAndLayout() {
-    scaleForRetinaDevice = 0;
-    newScaleMultiplier = 0;
-    antTapFactor = 0;
-    speedFactor = 0;
-    playAntAnimation = false;
-    isSoundOnForFreeGift = false;
-    isComeFromWarSelection = isComeFromSurvivalSelection = isTappedBackButtonFromSelectionScene = false;
-    isMedalPageLaunchedFromPauseMenu = isMissionPageLaunchedFromPauseMenu = false;
-    isReturnedFromMedalPage = isReturnedFromMissionPage = false;
-}
+using gametest::forgetLoadedAssets;
+using gametest::kFrame;
 
 // Stand-ins for the images the menu pages open: plain rectangles of roughly the art's proportions, so
 // that buttons have an area to tap and boxes a size to place rows in.
@@ -83,76 +55,9 @@ inline const std::vector<std::pair<std::string, std::pair<int, int>>>& standInIm
     return images;
 }
 
-// A 640 x 960 window with the fixed 1/60 s step and no drawing, the log captured, a fresh settings store
-// in a temporary directory, a temporary asset directory as the only search path, the dummy sound driver
-// and the layout globals as the launch hook sets them.
-class PageTest : public ::testing::Test {
+// The menu pages' tests: the common game-test ground, stand-in art for the pages, and taps.
+class PageTest : public gametest::GameTest {
 protected:
-    void SetUp() override {
-        static int counter = 0;
-        root = fs::temp_directory_path() /
-               ("oxu-pages-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(root);
-        fs::create_directories(assets());
-        engine::Director& d = engine::Director::shared();
-        d.reset();
-        d.setWinSize({640, 960});
-        d.setDrawingEnabled(false);
-        engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        ASSERT_TRUE(engine::SettingsStore::shared().open(dataDir().string()));
-        engine::FileUtils::shared().setSearchPaths({assets().string()});
-        engine::AudioEngine::shared().setDummyDriver(true);
-        resetNavigationAndLayout();
-        scaleForRetinaDevice = 2;
-        newScaleMultiplier = 1.0f;
-        antTapFactor = 1.0f;
-        speedFactor = 960 / 480.5f;
-    }
-
-    void TearDown() override {
-        engine::Director::shared().reset();
-        engine::AudioEngine::shared().shutdown();
-        forgetLoadedAssets();
-        engine::FileUtils::shared().setSearchPaths({});
-        engine::SettingsStore::shared().close();
-        engine::SettingsStore::shared().clearForTesting();
-        resetNavigationAndLayout();
-        engine::setLogSink({});
-        fs::remove_all(root);
-    }
-
-    static void forgetLoadedAssets() {
-        engine::SpriteFrameCache::shared().removeAll();
-        engine::TextureCache::shared().removeAll();
-        engine::BMFont::purgeCache();
-        engine::ParticleSystem::purgeCachedFiles();
-    }
-
-    // --- stand-in art ---------------------------------------------------------------------------------
-    void writeImage(const std::string& name, int width, int height) {
-        engine::Image image;
-        image.width = width;
-        image.height = height;
-        image.rgba.assign(static_cast<size_t>(width) * height * 4, 0xff);
-        ASSERT_TRUE(engine::writePng((assets() / name).string(), image));
-    }
-
-    // A sprite sheet "<base>.plist" with its texture: one 8 x 8 frame per name, in a row.
-    void writeSheet(const std::string& plist, const std::vector<std::string>& frames) {
-        const std::string texture = plist.substr(0, plist.rfind('.')) + ".png";
-        writeImage(texture, static_cast<int>(8 * frames.size()), 8);
-        std::ofstream out(assets() / plist);
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
-               "version=\"1.0\"><dict><key>frames</key><dict>\n";
-        for (size_t i = 0; i < frames.size(); ++i)
-            out << "<key>" << frames[i] << "</key><dict><key>frame</key><string>{{" << 8 * i
-                << ",0},{8,8}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                << "<key>sourceSize</key><string>{8,8}</string></dict>\n";
-        out << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</"
-               "key>"
-            << "<string>" << texture << "</string></dict></dict></plist>\n";
-    }
-
     // The coin font: the digits and the minus sign, each a 6 x 8 block on one page.
     void writeCoinFont() {
         writeImage("coin-digits.png", 128, 8);
@@ -183,10 +88,6 @@ protected:
     }
 
     // --- running ----------------------------------------------------------------------------------
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine::Director::shared().mainLoop(kFrame);
-    }
     // Frames after an input for actions started by it to have run `seconds`: their first step is at t 0.
     static int framesFor(double seconds) { return static_cast<int>(std::lround(seconds * 60)) + 1; }
 
@@ -240,17 +141,6 @@ protected:
             if (e.file == file) ++n;
         return n;
     }
-    bool logged(const std::string& fragment) const {
-        for (const auto& l : logLines)
-            if (l.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-
-    fs::path assets() const { return root / "assets"; }
-    fs::path dataDir() const { return root / "data"; }
-
-    fs::path root;
-    std::vector<std::string> logLines;
     int nextTouch = 1;
 };
 

@@ -38,7 +38,7 @@ protected:
         Director::shared().reset();
         Director::shared().setDrawingEnabled(false);
         Director::shared().setWinSize({width, 1.5f * width});
-        forgetLoadedAssets();
+        gametest::forgetLoadedAssets();
         show(WarModeSelection::scene());
         step(framesFor(1.15));
         return runningPage<WarModeSelection>();
