@@ -9,6 +9,7 @@
 #include <set>
 
 #include "AssetReaders.h"
+#include "game/app/LoadingPage.h"
 
 using namespace assettest;
 
@@ -18,22 +19,9 @@ std::string path(const std::string& name) {
     return assetDir() + "/" + name;
 }
 
-// The thirteen sheets the loading page loads, in its order; their frames are in the cache for the whole run.
-const std::vector<std::string> kLoadingSheets = {
-    "zenqo-v2-0-char-blueant.plist",
-    "zenqo-v2-0-char-all-ants.plist",
-    "zenqo-v2-0-com-bomb.plist",
-    "zenqo-v2-0-ui-coin-idle.plist",
-    "zenqo-v2-0-char-hole.plist",
-    "zenqo-v2-0-char-leaf.plist",
-    "zenqo-v2-0-com-foods.plist",
-    "zenqo-v2-0-char-wave.plist",
-    "zenqo-v2-0-char-superfireball-skull.plist",
-    "zenqo-v2-0-char-superfireball-normal.plist",
-    "zenqo-v2-0-ui-push-holder.plist",
-    "foodFrame.plist",
-    "zenqo-v2-0-ui-ant-walking.plist",
-};
+// The sheets the loading page loads; their frames are in the cache for the whole run.
+const std::vector<std::string> kLoadingSheets(LoadingPage::spriteSheets().begin(),
+                                              LoadingPage::spriteSheets().end());
 
 struct Family {
     std::string pattern;  // with one "%d", or a plain name
