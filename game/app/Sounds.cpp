@@ -3,6 +3,7 @@
 #include "engine/base/Random.h"
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/app/WeaponSkin.h"
 
 using engine::AudioEngine;
 
@@ -25,11 +26,19 @@ bool setting(const char* key) {
     return engine::SettingsStore::shared().getBool(key, false);
 }
 
-// The file of the selected paid bomb-and-saw skin, or the default one.
+// The file of the selected paid bomb-and-saw skin (read candy, chainsaw, smiley), or the default one.
 const char* bySkin(const char* candy, const char* chainsawSpiky, const char* smiley, const char* normal) {
-    if (setting("CANDYBOMBANDSAWSELECTED")) return candy;
-    if (setting("CHAINSAWANDSPIKYBOMBSELECTED")) return chainsawSpiky;
-    if (setting("SMILEYFACEBOMBANDSAWSELECTED")) return smiley;
+    using enum WeaponSkin;
+    switch (selectedWeaponSkin({Candy, ChainsawAndSpikyBomb, SmileyFace})) {
+        case Candy:
+            return candy;
+        case ChainsawAndSpikyBomb:
+            return chainsawSpiky;
+        case SmileyFace:
+            return smiley;
+        case Normal:
+            break;
+    }
     return normal;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/Sounds.h"
+#include "game/app/WeaponSkin.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/BaseGamePlayMenuLayer.h"
 #include "game/battle/BattleGrid.h"
@@ -172,14 +173,20 @@ void BaseGamePlay::bombCancelled() {
 }
 
 void BaseGamePlay::bombAnimationLoad() {
-    SettingsStore& settings = SettingsStore::shared();
     const char* skinFrames = "bomb-normal-%d.png";
-    if (settings.getBool("SMILEYFACEBOMBANDSAWSELECTED", false)) {
-        skinFrames = "bomb-smily-%d.png";
-    } else if (settings.getBool("CANDYBOMBANDSAWSELECTED", false)) {
-        skinFrames = "bomb-candy-%d.png";
-    } else if (settings.getBool("CHAINSAWANDSPIKYBOMBSELECTED", false)) {
-        skinFrames = "bomb-spiky-%d.png";
+    using enum WeaponSkin;
+    switch (selectedWeaponSkin({SmileyFace, Candy, ChainsawAndSpikyBomb})) {
+        case SmileyFace:
+            skinFrames = "bomb-smily-%d.png";
+            break;
+        case Candy:
+            skinFrames = "bomb-candy-%d.png";
+            break;
+        case ChainsawAndSpikyBomb:
+            skinFrames = "bomb-spiky-%d.png";
+            break;
+        case Normal:
+            break;
     }
     std::vector<std::string> names;
     for (int i = 1; i <= 3; ++i) {

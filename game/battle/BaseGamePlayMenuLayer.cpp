@@ -10,6 +10,7 @@
 #include "game/app/GameGlobals.h"
 #include "game/app/LabelText.h"
 #include "game/app/Sounds.h"
+#include "game/app/WeaponSkin.h"
 #include "game/battle/BaseGamePlay.h"
 
 using namespace engine;
@@ -50,13 +51,17 @@ struct WeaponIcons {
 };
 
 WeaponIcons iconsForSkin() {
-    SettingsStore& settings = SettingsStore::shared();
-    if (settings.getBool("CHAINSAWANDSPIKYBOMBSELECTED", false))
-        return {"zenqo-v2-0-ui-hud-bomb-4.png", "zenqo-v2-0-ui-hud-saw-4.png"};
-    if (settings.getBool("CANDYBOMBANDSAWSELECTED", false))
-        return {"zenqo-v2-0-ui-hud-bomb-3.png", "zenqo-v2-0-ui-hud-saw-3.png"};
-    if (settings.getBool("SMILEYFACEBOMBANDSAWSELECTED", false))
-        return {"zenqo-v2-0-ui-hud-bomb-2.png", "zenqo-v2-0-ui-hud-saw-2.png"};
+    using enum WeaponSkin;
+    switch (selectedWeaponSkin({ChainsawAndSpikyBomb, Candy, SmileyFace})) {
+        case ChainsawAndSpikyBomb:
+            return {"zenqo-v2-0-ui-hud-bomb-4.png", "zenqo-v2-0-ui-hud-saw-4.png"};
+        case Candy:
+            return {"zenqo-v2-0-ui-hud-bomb-3.png", "zenqo-v2-0-ui-hud-saw-3.png"};
+        case SmileyFace:
+            return {"zenqo-v2-0-ui-hud-bomb-2.png", "zenqo-v2-0-ui-hud-saw-2.png"};
+        case Normal:
+            break;
+    }
     return {"zenqo-v2-0-ui-hud-slot-bomb-1.png", "zenqo-v2-0-ui-hud-slot-saw-1.png"};
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/Sounds.h"
+#include "game/app/WeaponSkin.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/BaseGamePlay.h"
 #include "game/battle/BaseGamePlayMenuLayer.h"
@@ -18,10 +19,17 @@ int Bomb::totalNoOfBombWasted = 0;
 namespace {
 
 const char* bombBodyForSkin() {
-    SettingsStore& settings = SettingsStore::shared();
-    if (settings.getBool("CHAINSAWANDSPIKYBOMBSELECTED", false)) return "zenqo-v2-o-com-spikybomb.png";
-    if (settings.getBool("CANDYBOMBANDSAWSELECTED", false)) return "zenqo-v2-o-com-candybomb.png";
-    if (settings.getBool("SMILEYFACEBOMBANDSAWSELECTED", false)) return "zenqo-v2-o-com-smileybomb.png";
+    using enum WeaponSkin;
+    switch (selectedWeaponSkin({ChainsawAndSpikyBomb, Candy, SmileyFace})) {
+        case ChainsawAndSpikyBomb:
+            return "zenqo-v2-o-com-spikybomb.png";
+        case Candy:
+            return "zenqo-v2-o-com-candybomb.png";
+        case SmileyFace:
+            return "zenqo-v2-o-com-smileybomb.png";
+        case Normal:
+            break;
+    }
     return "zenqo-v2-o-com-bomb.png";
 }
 

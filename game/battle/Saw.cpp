@@ -7,6 +7,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/Sounds.h"
+#include "game/app/WeaponSkin.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/BaseGamePlay.h"
 #include "game/battle/BaseGamePlayMenuLayer.h"
@@ -24,13 +25,17 @@ struct SawSkin {
 };
 
 SawSkin sawForSkin() {
-    SettingsStore& settings = SettingsStore::shared();
-    if (settings.getBool("CHAINSAWANDSPIKYBOMBSELECTED", false))
-        return {"zenqo-v2-o-com-chainsaw-static.png", "zenqo-v2-o-com-chainsaw-anim.png"};
-    if (settings.getBool("CANDYBOMBANDSAWSELECTED", false))
-        return {"zenqo-v2-o-com-saw-trans.png", "zenqo-v2-o-com-candysaw-anim.png"};
-    if (settings.getBool("SMILEYFACEBOMBANDSAWSELECTED", false))
-        return {"zenqo-v2-o-com-smileysaw-static.png", "zenqo-v2-o-com-smileysaw-anim.png"};
+    using enum WeaponSkin;
+    switch (selectedWeaponSkin({ChainsawAndSpikyBomb, Candy, SmileyFace})) {
+        case ChainsawAndSpikyBomb:
+            return {"zenqo-v2-o-com-chainsaw-static.png", "zenqo-v2-o-com-chainsaw-anim.png"};
+        case Candy:
+            return {"zenqo-v2-o-com-saw-trans.png", "zenqo-v2-o-com-candysaw-anim.png"};
+        case SmileyFace:
+            return {"zenqo-v2-o-com-smileysaw-static.png", "zenqo-v2-o-com-smileysaw-anim.png"};
+        case Normal:
+            break;
+    }
     return {"zenqo-v2-o-com-saw-trans.png", "zenqo-v2-o-com-saw.png"};
 }
 
