@@ -1,6 +1,7 @@
 // The interval-action protocol and the actions built on it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "EngineFixture.h"
@@ -57,6 +58,22 @@ TEST_F(ActionTest, ZeroDurationFinishesOnTheSecondStep) {
     step();
     EXPECT_EQ(ts, (std::vector<float>{0.0f, 1.0f}));
     EXPECT_EQ(n->numberOfRunningActions(), 0u) << "removed in the frame it finished";
+}
+
+TEST_F(ActionTest, ActionOfNFramesEndsOnTheNthStepAfterItsFirst) {
+    for (float seconds : {0.5f, 1.0f, 2.7f, 10.0f, 0.15f}) {
+        Node* n = node();
+        std::vector<float> ts;
+        n->runAction(
+            Sequence::create({Probe::create(seconds * 0.4f, &ts), Probe::create(seconds * 0.6f, &ts)}));
+        const int frames = static_cast<int>(std::lround(seconds * 60));
+        step(frames);
+        EXPECT_EQ(n->numberOfRunningActions(), 1u) << seconds;
+        step();
+        EXPECT_EQ(n->numberOfRunningActions(), 0u) << seconds;
+        EXPECT_FLOAT_EQ(ts.back(), 1.0f);
+        n->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, MoveScaleRotateFadeTintLandOnTheirTargets) {
