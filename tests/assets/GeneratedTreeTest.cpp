@@ -150,37 +150,30 @@ TEST(GeneratedTree, FontsHoldTheirCharactersOnTheirPage) {
     }
 }
 
-// Texts the game writes, by font: every character must have a glyph.
+// Texts the game writes, by font: every character must have a glyph. The wave font's list holds every
+// wave call-out, countdown and banner the battles show, and the page counters of every paged page.
 TEST(GeneratedTree, FontsCoverTheTextsTheGameWrites) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> texts = {
         {"oxu-wave-text.fnt",
-         {"Wipe them Out",
-          "Incoming Ants!",
-          "Just tap n Collect!",
-          "Do not get run over!",
-          "Feelin Lucky?",
-          "For Blood and Honor!",
+         {// Wave call-outs.
+          "Wipe them Out", "Time to Strike", "Incoming Ants!", "Collect em Coins!", "Coin Overload",
+          "Just tap n Collect!", "Stay Strong", "Get Ready to Rumble", "Do not get run over!",
+          "Tis ur Lucky Break", "Get a load of this!", "Feelin Lucky?", "Keep it Together",
+          "For Blood and Honor!", "Give no Quarter", "Do not Lose Hope", "Stand your Ground",
+          "Prepare Yourself!", "The end draws Near!", "Ready your Weapons!", "Show no mercy!",
+          "This ur Lucky Break", "Feeling Lucky?", "Behold the Queen!", "Can you defeat her?",
           "Hell hath no fury!",
-          "Get Ready",
-          "Tap!",
-          "2",
-          "1",
-          "Victory!!!",
-          "Congratulations! ",
-          "You have Slain the Queen!",
-          "DEFEAT",
-          "The Queen Reigns Supreme!",
-          "Besieged by the Army!",
-          "FOOD SHIELD !",
-          "GAME OVER!",
-          "Page 1/10",
+          // Countdowns, end-of-battle banners, the food shield.
+          "The Battle Begins", "Get Ready", "Tap!", "2", "1", "Victory!!!", "Congratulations! ",
+          "You have Slain the Queen!", "DEFEAT", "The Queen Reigns Supreme!", "Besieged by the Army!",
+          "FOOD SHIELD !", "GAME OVER!", "20",
+          // Page counters and medal completion.
+          "Page 1/1", "Page 3/3", "Page 4/4", "Page 9/9", "Page 10/10", "0% Complete", "67% Complete",
           "100% Complete",
-          "-3",
-          "!",
-          "5/7",
-          "-50"}},
-        {"oxu-bonus-text.fnt", {"+45", "COMBO +90", "+1 Food", "+100", "Bonus Chain 15 x 12"}},
-        {"oxu-score-text.fnt", {"0", "1234567890", "00:00", "12:59"}},
+          // Red floating texts: damage, the spiky ant's taunt, a brute's health, ladybug losses.
+          "-3", "-10", "!", "5/7", "-50"}},
+        {"oxu-bonus-text.fnt", {"+45", "COMBO +90", "+1 Food", "+3 Food", "+100", "Bonus Chain 15 x 12"}},
+        {"oxu-score-text.fnt", {"0", "1234567890", "00:00", "12:59", "100:00"}},
         {"oxu-coin-text.fnt", {"0", "1234567890", "+20", "-30"}},
     };
     for (const auto& [font, lines] : texts) {
