@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cfloat>
 
 #include "engine/base/Ref.h"
 
@@ -60,6 +61,15 @@ protected:
     explicit ActionInterval(float d);
 
     static constexpr double kTimeSlack = 1e-6;
+    // The slack with which a composite's clock reaches a boundary inside it (the end of a child, of a run,
+    // of a frame): that of summed frame times plus the precision of the float t the composite is driven
+    // by, at most half the span that ends there (an instant child, with no span, sits on the boundary
+    // before it and takes the whole slack). So a child ending on a frame's boundary completes in that
+    // frame, as a whole action does, and a zero-duration interval child still finishes on its second step.
+    static double boundarySlack(double total, double span) {
+        const double slack = kTimeSlack + total * 2 * FLT_EPSILON;
+        return span > 0 ? std::min(slack, span / 2) : slack;
+    }
     double elapsed = 0;
     bool firstTick = true;
 };

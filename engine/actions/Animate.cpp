@@ -1,6 +1,7 @@
 #include "engine/actions/Animate.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
@@ -27,7 +28,10 @@ void Animate::update(float t) {
     const auto& frames = animation->getFrames();
     if (!sprite || frames.empty()) return;
     const int n = static_cast<int>(frames.size());
-    const int index = std::clamp(static_cast<int>(t * static_cast<float>(n)), 0, n - 1);
+    // Frame i from i/n of the duration on, reached with the slack of the composites' boundaries.
+    const double total = getDuration(), span = total / n;
+    const double reached = std::floor((t * total + boundarySlack(total, span)) / span);
+    const int index = static_cast<int>(std::clamp(reached, 0.0, static_cast<double>(n - 1)));
     if (index != shown) {
         shown = index;
         sprite->setDisplayFrame(frames[index].get());

@@ -143,10 +143,12 @@ RotateTo* RotateTo::create(float d, float angle) {
 
 void RotateTo::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
-    from = std::fmod(t->getRotation(), 360.0f);
-    diff = to - from;
+    // The short way round from the node's angle to the target, however many turns apart they are; the turn
+    // starts from the angle equal to the node's that lies within half a turn of the target, and ends on it.
+    diff = std::fmod(to - t->getRotation(), 360.0f);
     if (diff > 180) diff -= 360;
     if (diff < -180) diff += 360;
+    from = to - diff;
 }
 
 void RotateTo::update(float t) {

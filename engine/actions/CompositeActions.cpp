@@ -67,7 +67,7 @@ void CallFunc::update(float) {
 
 Sequence::Sequence(std::vector<RefPtr<FiniteTimeAction>> list, float total)
     : ActionInterval(total), actions(std::move(list)) {
-    float end = 0;
+    double end = 0;
     for (const auto& a : actions)
         ends.push_back(end += a->getDuration());
 }
@@ -110,17 +110,17 @@ void Sequence::update(float t) {
     if (stopped || !target) return;
     RefPtr<Sequence> self = this;  // a child's call-back may stop and drop this sequence
     Node* node = target;
-    const float total = ends.empty() ? 0 : ends.back();
-    const float now = t >= 1 ? total : t * total;
+    const double total = ends.empty() ? 0 : ends.back();
+    const double now = t >= 1 ? total : t * total;
     while (current < actions.size()) {
         FiniteTimeAction* child = actions[current].get();
         if (!currentStarted) {
             currentStarted = true;
             child->startWithTarget(node);
         }
-        const float end = ends[current];
-        const float begin = end - child->getDuration();
-        if (now >= end) {
+        const double end = ends[current];
+        const double span = child->getDuration();
+        if (now + boundarySlack(total, span) >= end) {
             child->update(1);
             if (stopped) return;
             currentStarted = false;
@@ -128,7 +128,8 @@ void Sequence::update(float t) {
             ++current;
             continue;
         }
-        child->update(std::clamp((now - begin) / child->getDuration(), 0.0f, 1.0f));
+        const float into = static_cast<float>(now - (end - span));
+        child->update(span > 0 ? std::clamp(into / static_cast<float>(span), 0.0f, 1.0f) : 0.0f);
         return;
     }
 }
@@ -177,19 +178,19 @@ void Spawn::stop() {
 void Spawn::update(float t) {
     if (stopped || !target) return;
     RefPtr<Spawn> self = this;
-    const float total = maxDuration(actions);
-    const float now = t >= 1 ? total : t * total;
+    const double total = maxDuration(actions);
+    const double now = t >= 1 ? total : t * total;
     for (size_t i = 0; i < actions.size(); ++i) {
         if (finished[i]) continue;
         FiniteTimeAction* child = actions[i].get();
-        const float d = child->getDuration();
-        if (now >= d) {
+        const double d = child->getDuration();
+        if (now + boundarySlack(total, d) >= d) {
             finished[i] = true;
             child->update(1);
             if (stopped) return;
             child->stop();
         } else {
-            child->update(now / d);
+            child->update(d > 0 ? static_cast<float>(now / d) : 0.0f);
             if (stopped) return;
         }
     }
@@ -231,19 +232,24 @@ void Repeat::update(float t) {
     if (stopped || !target || times == 0) return;
     RefPtr<Repeat> self = this;
     Node* node = target;
-    const float d = inner->getDuration();
+    const double d = inner->getDuration();
     // Whole runs done by now; an instant inner action runs all its times at once.
     unsigned due = times;
-    float now = 0;
+    double now = 0;
     if (d > 0 && t < 1) {
-        now = t * d * static_cast<float>(times);
-        due = std::min(times, static_cast<unsigned>(std::floor(now / d)));
+        now = t * d * times;
+        const double runs = std::floor((now + boundarySlack(d * times, d)) / d);
+        due = static_cast<unsigned>(std::min(runs, static_cast<double>(times)));
     }
     while (completed < due) {
-        if (!innerStarted) inner->startWithTarget(node);
-        innerStarted = false;
+        if (!innerStarted) {
+            innerStarted = true;
+            inner->startWithTarget(node);
+        }
+        // Still started while it completes, so that a stop from inside its call-backs stops it too.
         inner->update(1);
         if (stopped) return;
+        innerStarted = false;
         inner->stop();
         ++completed;
     }
@@ -252,7 +258,7 @@ void Repeat::update(float t) {
             innerStarted = true;
             inner->startWithTarget(node);
         }
-        inner->update(std::clamp(now / d - static_cast<float>(completed), 0.0f, 1.0f));
+        inner->update(static_cast<float>(std::clamp(now / d - completed, 0.0, 1.0)));
     }
 }
 

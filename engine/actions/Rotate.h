@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Rotates its node to an angle (degrees, clockwise) the short way round.
+// Rotates its node to an angle (degrees, clockwise) the short way round, ending on that very angle.
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float angle);

@@ -22,7 +22,7 @@ private:
     explicit Sequence(std::vector<RefPtr<FiniteTimeAction>> actions, float total);
 
     std::vector<RefPtr<FiniteTimeAction>> actions;
-    std::vector<float> ends;  // cumulative end time of each child
+    std::vector<double> ends;  // cumulative end time of each child
     size_t current = 0;
     bool currentStarted = false;
     bool stopped = false;

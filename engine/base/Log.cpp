@@ -9,9 +9,10 @@ namespace engine {
 
 namespace {
 std::mutex sinkMutex;
+// Never destroyed: statics that go at exit (the settings store's last flush, a scene exiting) still log.
 LogSink& sink() {
-    static LogSink s;
-    return s;
+    static auto* s = new LogSink();
+    return *s;
 }
 }  // namespace
 

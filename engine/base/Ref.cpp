@@ -13,7 +13,12 @@ Ref::~Ref() {
 
 void Ref::release() {
     assert(count > 0);
-    if (--count == 0) delete this;
+    if (--count == 0) {
+        // Weak pointers read null from here on, so that nothing reaches the object while its destructors
+        // run (a post by a dying observer would otherwise call it back and retain it again).
+        if (alive) *alive = false;
+        delete this;
+    }
 }
 
 Ref* Ref::autorelease() {

@@ -85,7 +85,8 @@ private:
     T* ptr = nullptr;
 };
 
-// Weak pointer: does not keep the object alive, reads as null once the object is destroyed.
+// Weak pointer: does not keep the object alive, reads as null once the object's last count is released
+// (while its destructors run, too) or it is destroyed.
 template <class T>
 class WeakPtr {
 public:

@@ -2,8 +2,15 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/media/AudioEngine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/scene/TransitionScene.h"
 
 namespace engine {
@@ -14,8 +21,19 @@ Director& Director::shared() {
 }
 
 Director::Director() {
-    // The pool must outlive the director, which drains it when it goes.
+    // Statics go in the reverse order of their making. The director goes first: when it goes it exits the
+    // running scene and drains the pool, and what exits or dies then may still use these (an observer
+    // leaving the notification centre, a setting written on exit, a sound stopped), so they are made
+    // before it. The queue comes last of them: work still queued holds nodes that use the others.
     AutoreleasePool::shared();
+    Random::shared();
+    FileUtils::shared();
+    NotificationCenter::shared();
+    SettingsStore::shared();
+    AudioEngine::shared();
+    TextureCache::shared();
+    SpriteFrameCache::shared();
+    MainThreadQueue::shared();
 }
 
 Director::~Director() {
@@ -25,6 +43,10 @@ Director::~Director() {
 void Director::runWithScene(Scene* scene) {
     if (!scene) {
         log("Director::runWithScene: no scene given; ignored");
+        return;
+    }
+    if (resetting) {
+        log("Director::runWithScene: the director is resetting; the scene is dropped");
         return;
     }
     if (runningScene) {
@@ -41,26 +63,28 @@ void Director::replaceScene(Scene* scene) {
         log("Director::replaceScene: no scene given; the running scene stays");
         return;
     }
+    if (resetting) {
+        log("Director::replaceScene: the director is resetting; the scene is dropped");
+        return;
+    }
     if (!runningScene) {
         runWithScene(scene);
         return;
     }
-    // A transition that finished this frame has a scene waiting: it becomes the running one first.
-    if (nextSceneEntered) promoteEnteredScene();
     nextScene = scene;
 }
 
 void Director::transitionFinished(TransitionScene* transition, Scene* incoming) {
     if (runningScene.get() != transition) return;
-    nextScene = incoming;
-    nextSceneEntered = true;
+    // Kept apart from nextScene: the incoming scene's end-of-entry hook may already have asked for the
+    // scene after it.
+    finishedIncoming = incoming;
 }
 
-void Director::promoteEnteredScene() {
+void Director::promoteFinishedIncoming() {
     RefPtr<Scene> old = runningScene;
-    runningScene = nextScene;
-    nextScene = nullptr;
-    nextSceneEntered = false;
+    runningScene = std::move(finishedIncoming);
+    finishedIncoming = nullptr;
     if (old) {
         old->onExit();
         old->cleanup();
@@ -71,21 +95,25 @@ void Director::finishRunningTransition() {
     auto* transition = dynamic_cast<TransitionScene*>(runningScene.get());
     if (!transition) return;
     transition->finish();
-    if (nextSceneEntered) promoteEnteredScene();
+    if (finishedIncoming) promoteFinishedIncoming();
 }
 
 void Director::setNextScene() {
-    if (nextSceneEntered) {
-        promoteEnteredScene();
-        return;
-    }
+    if (finishedIncoming) promoteFinishedIncoming();
+    if (!nextScene) return;
     RefPtr<Scene> next = std::move(nextScene);
     nextScene = nullptr;
     finishRunningTransition();
 
     RefPtr<Scene> old = runningScene;
+    auto* transition = dynamic_cast<TransitionScene*>(next.get());
+    if (next == old || (transition && transition->getInScene() == old.get())) {
+        // It would exit and be cleaned up, then come back without its actions and schedules.
+        log("Director::replaceScene: the scene is already running; it stays");
+        return;
+    }
     runningScene = next;
-    if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+    if (transition) {
         // The outgoing scene keeps running under the transition until it finishes.
         transition->setOutScene(old.get());
         next->onEnter();
@@ -107,7 +135,7 @@ void Director::mainLoop(double dt) {
         actionManager.update(dt);
         scheduler.update(dt);
     }
-    if (nextScene) setNextScene();
+    if (nextScene || finishedIncoming) setNextScene();
     if (drawingEnabled) drawScene();
     AutoreleasePool::shared().drain();
     totalTime += dt;
@@ -125,8 +153,10 @@ void Director::end() {
 }
 
 void Director::reset() {
+    const bool wasResetting = resetting;
+    resetting = true;
     nextScene = nullptr;
-    nextSceneEntered = false;
+    finishedIncoming = nullptr;
     if (runningScene) {
         RefPtr<Scene> old = std::move(runningScene);
         if (auto* transition = dynamic_cast<TransitionScene*>(old.get())) transition->abandon();
@@ -147,6 +177,7 @@ void Director::reset() {
     paused = ended = false;
     animating = true;
     drawingEnabled = true;
+    resetting = wasResetting;
 }
 
 }  // namespace engine

@@ -29,10 +29,12 @@ public:
     void runWithScene(Scene* scene);
     // Asks for a scene change; it happens at the end of the current (or next) frame's updates. The
     // outgoing scene exits and is cleaned up; a transition scene instead lets the outgoing scene run
-    // until it finishes. Asking again while a transition runs first completes that transition.
+    // until it finishes. Asking again while a transition runs first completes that transition. A change
+    // asked for while scenes are being switched (from an exit or end-of-entry hook) takes effect at the
+    // next switch. A change to the scene that is running now is refused (logged).
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene.get(); }
-    bool isSceneChangePending() const { return nextScene != nullptr; }
+    bool isSceneChangePending() const { return nextScene != nullptr || finishedIncoming != nullptr; }
 
     // --- window and timing --------------------------------------------------------------------------
     // Window size in pixels; GL coordinates span it with the origin at the bottom-left.
@@ -53,7 +55,8 @@ public:
     void stopAnimation() { animating = false; }
     void startAnimation() { animating = true; }
     bool isAnimating() const { return animating; }
-    // Ends the application: the running scene exits and the host stops calling frames.
+    // Ends the application: frames run nothing from now on, and the host stops calling them (and resets the
+    // director, which makes the running scene exit).
     void end();
     bool hasEnded() const { return ended; }
 
@@ -74,14 +77,15 @@ public:
     void transitionFinished(TransitionScene* transition, Scene* incoming);
 
     // Drops the running scene and every registration, drains the pool and restores the defaults
-    // (window size aside). Used at shutdown and between tests.
+    // (window size aside); scene changes asked for while the scenes exit are dropped too. Used at shutdown
+    // and between tests.
     void reset();
 
 private:
     Director();
     ~Director();
     void setNextScene();
-    void promoteEnteredScene();
+    void promoteFinishedIncoming();
     void finishRunningTransition();
 
     Scheduler scheduler;
@@ -90,8 +94,9 @@ private:
     KeypadDispatcher keypadDispatcher;
 
     RefPtr<Scene> runningScene;
-    RefPtr<Scene> nextScene;
-    bool nextSceneEntered = false;  // the next scene came in through a transition and has entered
+    RefPtr<Scene> nextScene;         // the change asked for
+    RefPtr<Scene> finishedIncoming;  // the incoming scene of a finished transition, entered, not yet running
+    bool resetting = false;
 
     Size winSize{640, 960};
     double animationInterval = 1.0 / 60.0;

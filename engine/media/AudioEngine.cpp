@@ -204,6 +204,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
         }
     }
     effects.push_back(played);
+    if (effects.size() > kRecordedEffects) effects.pop_front();
     return played.id;
 }
 
@@ -269,7 +270,7 @@ AudioEngine::Record AudioEngine::record() const {
     r.paused = isBackgroundMusicPaused();
     r.musicVolume = musicVolume;
     r.effectsVolume = effectsVolume;
-    r.effects = effects;
+    r.effects.assign(effects.begin(), effects.end());
     return r;
 }
 

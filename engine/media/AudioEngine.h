@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,8 +84,10 @@ public:
         bool paused = false;   // as isBackgroundMusicPaused()
         float musicVolume = 1.0f;
         float effectsVolume = 1.0f;
-        std::vector<PlayedEffect> effects;  // every playEffect since the last clearRecord(), in order
+        // Every playEffect since the last clearRecord(), in order; the latest kRecordedEffects of them.
+        std::vector<PlayedEffect> effects;
     };
+    static constexpr size_t kRecordedEffects = 1024;
     Record record() const;
     // Forgets the effects played so far; the music fields always show the current state.
     void clearRecord() { effects.clear(); }
@@ -122,7 +125,7 @@ private:
     std::vector<unsigned> channelIds;
     unsigned nextId = 1;
 
-    std::vector<PlayedEffect> effects;
+    std::deque<PlayedEffect> effects;  // bounded: a long session plays effects without end
 };
 
 }  // namespace engine

@@ -9,8 +9,16 @@ namespace engine {
 
 namespace {
 
-bool readNode(const pugi::xml_node& node, Value& out, const std::string& source) {
+// Deeper nesting than any property list the game reads is refused: each level costs stack here and in
+// the Value that holds it.
+constexpr int kMaxDepth = 64;
+
+bool readNode(const pugi::xml_node& node, Value& out, const std::string& source, int depth = 0) {
     const std::string_view tag = node.name();
+    if (depth > kMaxDepth && (tag == "dict" || tag == "array")) {
+        log("plist \"%s\": nested deeper than %d levels", source.c_str(), kMaxDepth);
+        return false;
+    }
     if (tag == "dict") {
         ValueMap map;
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
@@ -28,7 +36,7 @@ bool readNode(const pugi::xml_node& node, Value& out, const std::string& source)
                 return false;
             }
             Value v;
-            if (!readNode(valueNode, v, source)) return false;
+            if (!readNode(valueNode, v, source, depth + 1)) return false;
             map[key] = std::move(v);
             child = valueNode;
         }
@@ -38,7 +46,7 @@ bool readNode(const pugi::xml_node& node, Value& out, const std::string& source)
         for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
             if (child.type() != pugi::node_element) continue;
             Value v;
-            if (!readNode(child, v, source)) return false;
+            if (!readNode(child, v, source, depth + 1)) return false;
             list.push_back(std::move(v));
         }
         out = Value(std::move(list));

@@ -77,6 +77,12 @@ void Node::addChild(Node* child, int z, int childTag) {
         log("Node::addChild: the child (tag %d) already has a parent; ignored", child->tag);
         return;
     }
+    for (const Node* n = this; n; n = n->parent) {
+        if (n == child) {
+            log("Node::addChild: a node (tag %d) cannot be its own descendant; ignored", child->tag);
+            return;
+        }
+    }
     child->tag = childTag;
     insertChild(child, z);
     child->parent = this;

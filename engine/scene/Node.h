@@ -97,8 +97,8 @@ public:
     const std::vector<RefPtr<Node>>& getChildren() const { return children; }
     size_t getChildrenCount() const { return children.size(); }
 
-    // Adding a child to a running node makes it enter at once. A child that already has a parent is
-    // refused (logged).
+    // Adding a child to a running node makes it enter at once. A child that already has a parent, and a
+    // node added to itself or to one of its descendants, is refused (logged).
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int z);
     virtual void addChild(Node* child, int z, int tag);

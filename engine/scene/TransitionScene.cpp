@@ -61,6 +61,8 @@ void TransitionScene::finish() {
         out->onExit();
         out->cleanup();
     }
+    // The outgoing scene's exit may have reset the director, which took the incoming scene out again.
+    if (!keepIn->isRunning()) return;
     keepIn->onEnterTransitionDidFinish();
     Director::shared().transitionFinished(this, keepIn.get());
 }

@@ -90,7 +90,8 @@ void Menu::touchEnded(Touch* touch) {
     selectedItem = nullptr;
     if (!item) return;
     item->unselected();
-    if (enabled) item->activate();
+    // The touch ends where the finger lifts, which need not be where it last moved to.
+    if (enabled && itemForTouch(touch) == item.get()) item->activate();
 }
 
 void Menu::touchCancelled(Touch* touch) {

@@ -84,6 +84,11 @@ Vec2 edgeHit(Vec2 m, Vec2 d, float w, float h) {
     return m + d * t;
 }
 
+// A fraction clamped to [0, 1]; not a number reads as 0.
+float unit(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+
 uint8_t multiply(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((a * b + 127) / 255);
 }
@@ -121,11 +126,11 @@ void ProgressTimer::setPercentage(float p) {
 }
 
 void ProgressTimer::setMidpoint(const Vec2& m) {
-    midpoint = {std::clamp(m.x, 0.0f, 1.0f), std::clamp(m.y, 0.0f, 1.0f)};
+    midpoint = {unit(m.x), unit(m.y)};
 }
 
 void ProgressTimer::setBarChangeRate(const Vec2& r) {
-    barChangeRate = {std::clamp(r.x, 0.0f, 1.0f), std::clamp(r.y, 0.0f, 1.0f)};
+    barChangeRate = {unit(r.x), unit(r.y)};
 }
 
 void ProgressTimer::draw(Renderer& renderer, const DrawState& state) const {

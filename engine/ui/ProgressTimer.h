@@ -36,10 +36,12 @@ public:
     // Clamped to [0, 100]; a value that is not a number reads as 0.
     void setPercentage(float p);
 
-    // In fractions of the content, each coordinate clamped to [0, 1]. Default (0.5, 0.5).
+    // In fractions of the content, each coordinate clamped to [0, 1] (not a number reads as 0). Default
+    // (0.5, 0.5).
     const Vec2& getMidpoint() const { return midpoint; }
     void setMidpoint(const Vec2& m);
-    // Bar only: how much each axis follows the percentage, each clamped to [0, 1]. Default (1, 1).
+    // Bar only: how much each axis follows the percentage, each clamped to [0, 1] (not a number reads as 0).
+    // Default (1, 1).
     const Vec2& getBarChangeRate() const { return barChangeRate; }
     void setBarChangeRate(const Vec2& r);
     // Radial only: sweep counter-clockwise.

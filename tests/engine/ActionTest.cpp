@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "EngineFixture.h"
@@ -76,6 +77,77 @@ TEST_F(ActionTest, ActionOfNFramesEndsOnTheNthStepAfterItsFirst) {
     }
 }
 
+// Children and runs that end on a frame's boundary complete in that frame, whatever the frame time: the
+// composite's clock reaches them with the same slack a whole action has.
+TEST_F(ActionTest, ChildOfNFramesEndsOnTheNthStepWhateverTheFrameTime) {
+    for (double dt : {1.0 / 60, 1.0 / 50, 1.0 / 40, 0.1}) {
+        for (int k = 1; k <= 30; ++k) {
+            SCOPED_TRACE(testing::Message() << "frame " << dt << " s, child of " << k << " frames");
+            const float d = static_cast<float>(k * dt);
+            Node* n = node();
+            int frame = 0;
+            std::vector<int> sequence, repeat;
+            std::vector<float> spawned;
+            n->runAction(
+                Sequence::create({DelayTime::create(d), CallFunc::create([&] { sequence.push_back(frame); }),
+                                  DelayTime::create(1)}));
+            n->runAction(Repeat::create(
+                Sequence::create({DelayTime::create(d), CallFunc::create([&] { repeat.push_back(frame); })}),
+                3));
+            n->runAction(Spawn::create({Probe::create(d, &spawned), DelayTime::create(3 * d)}));
+            for (frame = 0; frame <= 3 * k; ++frame) {
+                Director::shared().mainLoop(dt);
+                if (frame == k - 1) {
+                    EXPECT_LT(spawned.back(), 1.0f);
+                }
+                if (frame == k) {
+                    EXPECT_FLOAT_EQ(spawned.back(), 1.0f);
+                }
+            }
+            EXPECT_EQ(sequence, std::vector<int>{k});
+            EXPECT_EQ(repeat, (std::vector<int>{k, 2 * k, 3 * k}));
+            n->removeFromParent();
+        }
+    }
+}
+
+// A call-back that stops its node's actions stops the rest of whatever composite holds it.
+TEST_F(ActionTest, ACallBackThatStopsTheActionsStopsTheRestOfItsComposite) {
+    struct Case {
+        const char* name;
+        std::function<Action*(FiniteTimeAction* stop, FiniteTimeAction* after)> make;
+    } cases[] = {
+        {"sequence",
+         [](auto* stop, auto* after) {
+             return Sequence::create({DelayTime::create(0.05f), stop, after});
+         }},
+        {"repeat",
+         [](auto* stop, auto* after) {
+             return Repeat::create(Sequence::create({DelayTime::create(0.05f), stop, after}), 3);
+         }},
+        {"repeat forever",
+         [](auto* stop, auto* after) {
+             return RepeatForever::create(Sequence::create({DelayTime::create(0.05f), stop, after}));
+         }},
+        {"spawn",
+         [](auto* stop, auto* after) {
+             return Spawn::create({Sequence::create({DelayTime::create(0.05f), stop}),
+                                   Sequence::create({DelayTime::create(0.05f), after})});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = node();
+        int after = 0;
+        n->runAction(
+            c.make(CallFunc::create([n] { n->stopAllActions(); }), CallFunc::create([&] { ++after; })));
+        step(20);
+        EXPECT_EQ(after, 0);
+        EXPECT_EQ(n->numberOfRunningActions(), 0u);
+        n->removeFromParent();
+    }
+}
+
 TEST_F(ActionTest, MoveScaleRotateFadeTintLandOnTheirTargets) {
     Node* n = node();
     n->setPosition(10, 10);
@@ -103,6 +175,29 @@ TEST_F(ActionTest, MoveScaleRotateFadeTintLandOnTheirTargets) {
     EXPECT_FLOAT_EQ(n->getRotation(), -90);
     EXPECT_EQ(n->getOpacity(), 0);
     EXPECT_EQ(n->getColor(), (Color3B{0, 100, 255})) << "clamped";
+}
+
+TEST_F(ActionTest, RotateToTakesTheShortWayWhateverTheTurnsBetween) {
+    struct Case {
+        float from, to, halfway;
+    } cases[] = {
+        {90, -90, 0},    // half a turn either way: back through 0
+        {350, 10, 0},    // across 0
+        {0, 720, 720},   // two whole turns apart: the same angle, no turn
+        {0, 900, 810},   // two and a half turns: half a turn
+        {30, 390, 390},  // 390 is 30: no turn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
+        Node* n = node();
+        n->setRotation(c.from);
+        n->runAction(RotateTo::create(0.5f, c.to));
+        step(16);  // t = 15/30
+        EXPECT_NEAR(n->getRotation(), c.halfway, 0.01);
+        step(20);
+        EXPECT_FLOAT_EQ(n->getRotation(), c.to);
+        n->removeFromParent();
+    }
 }
 
 TEST_F(ActionTest, OfTwoOverlappingMovesTheLaterOneSetsThePosition) {
@@ -313,6 +408,21 @@ TEST_F(AnimateTest, PlaysOnceAndLeavesTheLastFrame) {
     }
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(sprite->numberOfRunningActions(), 0u);
+}
+
+TEST_F(AnimateTest, FramesChangeOnTheirBoundaryWhateverTheFrameTime) {
+    std::vector<SpriteFrame*> raw(frames.begin(), frames.end());
+    for (double dt : {1.0 / 60, 1.0 / 50, 0.1}) {
+        for (int k = 1; k <= 20; ++k) {
+            SCOPED_TRACE(testing::Message() << "frame " << dt << " s, " << k << " frames a picture");
+            sprite->setDisplayFrame(frames[0]);
+            sprite->runAction(Animate::create(Animation::create(raw, static_cast<float>(k * dt))));
+            for (int f = 0; f <= 4 * k; ++f) {
+                Director::shared().mainLoop(dt);
+                ASSERT_EQ(shownIndex(), std::min(3, f / k)) << "step " << f;
+            }
+        }
+    }
 }
 
 TEST_F(AnimateTest, LoopsUnderRepeatForever) {

@@ -314,6 +314,16 @@ TEST_F(AudioTest, EffectThatCannotPlayIsLoggedAndAnswersZero) {
     EXPECT_EQ(r.effects[0].file, "missing.wav");
     EXPECT_EQ(r.effects[0].id, 0u);
 
+    // The record keeps the latest effects only, so that a long session does not grow it without end.
+    const size_t played = AudioEngine::kRecordedEffects + 100;
+    for (size_t i = 0; i < played; ++i)
+        audio().playEffect("missing-" + std::to_string(i) + ".wav");
+    const auto latest = audio().record().effects;
+    ASSERT_EQ(latest.size(), AudioEngine::kRecordedEffects);
+    EXPECT_EQ(latest.front().file,
+              "missing-" + std::to_string(played - AudioEngine::kRecordedEffects) + ".wav");
+    EXPECT_EQ(latest.back().file, "missing-" + std::to_string(played - 1) + ".wav");
+
     // Preloading decodes at once, so it finds the fault before the first play.
     logLines.clear();
     audio().preloadEffect("broken.wav");

@@ -7,6 +7,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/platform/SettingsStore.h"
 #include "engine/scene/TransitionScene.h"
 
 using namespace engine;
@@ -50,6 +52,25 @@ Scene* sceneWith(Layer* layer) {
     s->addChild(layer);
     return s;
 }
+
+// A scene that runs a call-back when it exits or when its entry has finished.
+class Hooked : public Scene {
+public:
+    static Hooked* make() {
+        auto* s = makeAutoreleased<Hooked>();
+        s->init();
+        return s;
+    }
+    void onEnterTransitionDidFinish() override {
+        Scene::onEnterTransitionDidFinish();
+        if (onReady) onReady();
+    }
+    void onExit() override {
+        Scene::onExit();
+        if (onLeave) onLeave();
+    }
+    std::function<void()> onReady, onLeave;
+};
 
 class DirectorTest : public enginetest::EngineTest {
 protected:
@@ -167,12 +188,129 @@ TEST_F(DirectorTest, NewSceneChangeDuringAFadeCompletesTheFadeFirst) {
     EXPECT_EQ(log.back(), "c.ready");
 }
 
-TEST_F(DirectorTest, NullSceneIsRefusedAndTheRunningSceneStays) {
+// A scene asked for from the hooks that run while scenes switch (the outgoing scene's exit, the incoming
+// one's end of entry) is not lost, with a fade or without.
+TEST_F(DirectorTest, SceneAskedForWhileScenesSwitchFollows) {
+    struct Case {
+        const char* name;
+        bool fade, fromExit;
+    } cases[] = {
+        {"exit, no fade", false, true},
+        {"entry finished, no fade", false, false},
+        {"exit at the end of a fade", true, true},
+        {"entry finished at the end of a fade", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<Hooked> from = Hooked::make();
+        Director::shared().replaceScene(from);
+        step();
+        ASSERT_EQ(Director::shared().getRunningScene(), from.get());
+        RefPtr<Hooked> to = Hooked::make();
+        RefPtr<Scene> after = Scene::create();
+        auto ask = [&] { Director::shared().replaceScene(after); };
+        (c.fromExit ? from->onLeave : to->onReady) = ask;
+        Director::shared().replaceScene(c.fade ? static_cast<Scene*>(TransitionFade::create(0.5f, to))
+                                               : to.get());
+        step(40);
+        EXPECT_EQ(Director::shared().getRunningScene(), after.get());
+        EXPECT_TRUE(after->isRunning());
+        from->onLeave = to->onReady = nullptr;
+    }
+}
+
+// A scene exiting while the director resets may ask for another: none runs after the reset, during a
+// fade or not.
+TEST_F(DirectorTest, ResetLeavesNoSceneEvenWhenAnExitAsksForOne) {
+    for (bool duringAFade : {false, true}) {
+        SCOPED_TRACE(duringAFade ? "during a fade" : "a running scene");
+        RefPtr<Hooked> s = Hooked::make();
+        Director::shared().replaceScene(s);
+        step();
+        RefPtr<Scene> other = Scene::create();
+        s->onLeave = [&] { Director::shared().replaceScene(other); };
+        if (duringAFade) {
+            Director::shared().replaceScene(TransitionFade::create(0.5f, Scene::create()));
+            step(5);
+            ASSERT_FALSE(Director::shared().getTouchDispatcher().isDispatchingEvents());
+        }
+        Director::shared().reset();
+        EXPECT_EQ(Director::shared().getRunningScene(), nullptr);
+        EXPECT_FALSE(Director::shared().isSceneChangePending());
+        EXPECT_FALSE(other->isRunning());
+        EXPECT_FALSE(s->isRunning());
+        EXPECT_TRUE(Director::shared().getTouchDispatcher().isDispatchingEvents());
+        s->onLeave = nullptr;
+        Director::shared().runWithScene(Scene::create());
+    }
+
+    // The outgoing scene resets the director as it exits at the end of a fade: the incoming scene, taken
+    // out by the reset, never hears that its entry finished.
+    RefPtr<Hooked> from = Hooked::make(), to = Hooked::make();
+    Director::shared().replaceScene(from);
+    step();
+    bool ready = false;
+    from->onLeave = [] { Director::shared().reset(); };
+    to->onReady = [&] { ready = true; };
+    Director::shared().replaceScene(TransitionFade::create(0.5f, to));
+    step(40);
+    EXPECT_FALSE(ready);
+    EXPECT_EQ(Director::shared().getRunningScene(), nullptr);
+    from->onLeave = nullptr;
+    Director::shared().runWithScene(Scene::create());
+}
+
+TEST_F(DirectorTest, NullSceneOrTheRunningSceneIsRefusedAndTheRunningSceneStays) {
     Director::shared().replaceScene(nullptr);
     step();
     EXPECT_EQ(Director::shared().getRunningScene(), scene);
     EXPECT_TRUE(logged("no scene"));
     EXPECT_EQ(TransitionFade::create(0.5f, nullptr), nullptr);
+
+    // Going to the scene that runs, directly or through a fade, would exit it and clean it up.
+    Node* spinner = Node::create();
+    scene->addChild(spinner);
+    spinner->runAction(RepeatForever::create(RotateBy::create(1, 90)));
+    for (bool fade : {false, true}) {
+        logLines.clear();
+        Director::shared().replaceScene(fade ? static_cast<Scene*>(TransitionFade::create(0.5f, scene))
+                                             : scene);
+        step(40);
+        EXPECT_EQ(Director::shared().getRunningScene(), scene) << fade;
+        EXPECT_TRUE(scene->isRunning()) << fade;
+        EXPECT_EQ(spinner->numberOfRunningActions(), 1u) << fade;
+        EXPECT_TRUE(logged("already running")) << fade;
+    }
+}
+
+// Something that, when its scene exits, uses the singletons a page uses: it stops observing, writes a
+// setting and logs.
+class UsesSingletonsOnExit : public Layer {
+public:
+    void heard(Ref*) {}
+    void onExit() override {
+        NotificationCenter::shared().removeAllObservers(this);
+        SettingsStore::shared().setInt("EXITS", SettingsStore::shared().getInt("EXITS") + 1);
+        log("a layer exits");
+        Layer::onExit();
+    }
+};
+
+// The process ends with a scene still running. The director goes first, and what the scene touches as it
+// exits is still there (the sanitizer build reports it otherwise).
+TEST_F(DirectorTest, AtExitTheRunningSceneExitsBeforeTheEngineSingletonsGo) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setLogSink([kept = std::string(100, '.')](const std::string&) {});  // held on the heap
+            auto* layer = makeAutoreleased<UsesSingletonsOnExit>();
+            layer->init();
+            scene->addChild(layer);
+            NotificationCenter::shared().addObserver(layer, &UsesSingletonsOnExit::heard, "test");
+            SettingsStore::shared().setInt("EXITS", 0);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(DirectorTest, QueuedWorkFromOtherThreadsRunsNextFrameInArrivalOrder) {

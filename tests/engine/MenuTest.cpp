@@ -63,11 +63,13 @@ protected:
         menu->addChild(item);
         return item;
     }
-    void tap(Vec2 at, Vec2 end) {
+    void tap(Vec2 at, Vec2 end) { tap(at, end, end); }
+    // Down at one point, a move to another, up at a third.
+    void tap(Vec2 at, Vec2 movedTo, Vec2 liftedAt) {
         auto& t = Director::shared().getTouchDispatcher();
         t.touchBegan(1, at);
-        t.touchMoved(1, end);
-        t.touchEnded(1, end);
+        t.touchMoved(1, movedTo);
+        t.touchEnded(1, liftedAt);
     }
 
     Texture2D* texture = nullptr;
@@ -90,19 +92,20 @@ TEST_F(MenuTest, TouchOffTheItemsGoesToTheLayer) {
 
 TEST_F(MenuTest, ItemActivatesOnlyWhenTheFingerEndsOverIt) {
     struct Case {
-        Vec2 begin, end;
+        Vec2 begin, moved, lifted;
         std::vector<std::string> expected;
     } cases[] = {
-        {{100, 100}, {100, 100}, {"pressed5"}},
-        {{100, 100}, {200, 100}, {}},            // slid off
-        {{100, 100}, {200, 200}, {"pressed6"}},  // slid onto another item
+        {{100, 100}, {100, 100}, {100, 100}, {"pressed5"}},
+        {{100, 100}, {200, 100}, {200, 100}, {}},            // slid off
+        {{100, 100}, {200, 200}, {200, 200}, {"pressed6"}},  // slid onto another item
+        {{100, 100}, {105, 100}, {300, 100}, {}},            // lifted off it, with no move there first
     };
     button(5, 100, 100);
     button(6, 200, 200);
     for (const auto& c : cases) {
         log.clear();
-        tap(c.begin, c.end);
-        EXPECT_EQ(log, c.expected) << c.end.x << "," << c.end.y;
+        tap(c.begin, c.moved, c.lifted);
+        EXPECT_EQ(log, c.expected) << c.lifted.x << "," << c.lifted.y;
     }
 }
 

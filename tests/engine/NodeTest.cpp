@@ -70,6 +70,15 @@ TEST_F(NodeTest, AddingAChildThatHasAParentIsRefused) {
     EXPECT_EQ(c->getParent(), a);
     EXPECT_EQ(b->getChildrenCount(), 0u);
     EXPECT_TRUE(logged("already has a parent"));
+
+    // A node under itself would be a loop that keeps itself alive and is visited for ever.
+    for (Node* under : {a, c}) {
+        logLines.clear();
+        under->addChild(a);
+        EXPECT_EQ(a->getParent(), nullptr);
+        EXPECT_EQ(under->getChildrenCount(), under == a ? 1u : 0u);
+        EXPECT_TRUE(logged("its own descendant"));
+    }
 }
 
 TEST_F(NodeTest, EnterAndExitReachTheWholeSubtree) {

@@ -67,6 +67,12 @@ TEST_F(NotificationTest, ObserversMayRemoveThemselvesAndOthersDuringAPost) {
     EXPECT_EQ(c->count, 2);
 }
 
+// Posts from its own destructor, as an object that announces its end might.
+class Announcer : public Listener {
+public:
+    ~Announcer() override { NotificationCenter::shared().postNotification("test"); }
+};
+
 TEST_F(NotificationTest, DestroyedTargetIsNeverCalled) {
     auto* gone = new Listener();
     center().addObserver(gone, &Listener::heard, "test");
@@ -75,6 +81,13 @@ TEST_F(NotificationTest, DestroyedTargetIsNeverCalled) {
     center().addObserver(a, &Listener::heard, "test");
     center().postNotification("test");
     EXPECT_EQ(a->count, 1);
+    EXPECT_EQ(center().observerCount(), 1u);
+
+    // Nor one that is being destroyed: calling it would revive it and destroy it a second time.
+    auto* dying = new Announcer();
+    center().addObserver<Listener>(dying, &Listener::heard, "test");
+    dying->release();
+    EXPECT_EQ(a->count, 2);
     EXPECT_EQ(center().observerCount(), 1u);
 }
 

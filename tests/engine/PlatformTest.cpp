@@ -65,16 +65,24 @@ TEST_F(PlatformTest, PlistReadsEveryValueType) {
 }
 
 TEST_F(PlatformTest, BrokenPlistsReadAsEmptyDictionariesAndAreLogged) {
-    const char* broken[] = {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<array>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "</array>";
+    deep += "</plist>";
+    const std::string broken[] = {
         "<plist><dict><key>a</key>",                        // truncated
         "<plist><dict><string>x</string></dict></plist>",   // value without key
         "<plist><dict><key>a</key></dict></plist>",         // key without value
         "<plist><dict><key>a</key><blob/></dict></plist>",  // unknown element
         "not xml at all",
+        deep,  // nested deeper than reading it could go
     };
-    for (const char* text : broken) {
+    for (const std::string& full : broken) {
+        const std::string text = full.substr(0, 60);
         logLines.clear();
-        write(dir / "second" / "bad.plist", text);
+        write(dir / "second" / "bad.plist", full);
         Value v = readPlistFile((dir / "second" / "bad.plist").string());
         EXPECT_TRUE(v.isDictionary()) << text;
         EXPECT_EQ(v.size(), 0u) << text;

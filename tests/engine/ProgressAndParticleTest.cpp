@@ -100,6 +100,12 @@ TEST_F(ProgressTimerTest, PercentageMidpointAndRateAreClampedAndTheTimerTakesIts
     for (const auto& c : cases) {
         timer->setPercentage(c.in);
         EXPECT_EQ(timer->getPercentage(), c.out) << c.in;
+        // The midpoint and the rate take the same values as fractions.
+        const Vec2 fraction(c.out / 100, c.out / 100);
+        timer->setMidpoint({c.in / 100, c.in / 100});
+        EXPECT_EQ(timer->getMidpoint(), fraction) << c.in;
+        timer->setBarChangeRate({c.in / 100, c.in / 100});
+        EXPECT_EQ(timer->getBarChangeRate(), fraction) << c.in;
     }
     timer->setMidpoint({-1, 2});
     EXPECT_EQ(timer->getMidpoint(), Vec2(0, 1));
