@@ -52,12 +52,19 @@ bool SettingsStore::open(const std::string& directory) {
     fs::create_directories(directory, ec);
     const std::string file = (fs::path(directory) / "settings.db").string();
     if (openDatabase(file) && load()) return true;
-    // Unreadable: keep the old file for inspection and start afresh.
+    const int why = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
     if (db) {
         sqlite3_close(db);
         db = nullptr;
     }
     values.clear();
+    if (why == SQLITE_BUSY || why == SQLITE_LOCKED) {
+        // Another process holds the store: it is not broken, so it is left as it is.
+        log("SettingsStore: \"%s\" is in use by another process; settings are kept in memory only",
+            file.c_str());
+        return false;
+    }
+    // Unreadable: keep the old file for inspection and start afresh.
     moveAside(file, "it cannot be read");
     if (openDatabase(file) && load()) return true;
     log("SettingsStore: cannot create \"%s\"; settings are kept in memory only", file.c_str());
@@ -127,17 +134,24 @@ void SettingsStore::moveAside(const std::string& file, const char* why) {
             .count();
     const std::string aside = file + ".broken-" + std::to_string(stamp);
     std::error_code ec;
+    bool moved = false;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path from = file + suffix;
-        if (fs::exists(from, ec)) fs::rename(from, aside + suffix, ec);
+        if (fs::exists(from, ec)) {
+            fs::rename(from, aside + suffix, ec);
+            moved |= !ec;
+        }
     }
+    if (!moved) return;
     log("SettingsStore: \"%s\" was moved aside to \"%s\" because %s; starting with fresh settings",
         file.c_str(), aside.c_str(), why);
 }
 
 void SettingsStore::close() {
     if (!db) return;
-    flush();
+    if (!flush())
+        log("SettingsStore: %zu changed settings could not be written and are lost",
+            dirty.size() + erased.size());
     sqlite3_close(db);
     db = nullptr;
 }

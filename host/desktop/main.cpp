@@ -352,9 +352,10 @@ int main(int argc, char** argv) {
     std::printf("%s\n", director.hasEnded() ? "; the game ended" : "");
     std::fflush(stdout);
 
+    // The scene exits first, so that anything it writes on its way out is flushed with the store.
+    director.reset();
     engine::SettingsStore::shared().close();
     run.java.stop();
-    director.reset();
     // SDL's video stays up to the end: the renderer keeps the GL driver loaded for the whole process.
     engine::RenderDevice::close();
     return run.shotFailed ? 1 : 0;

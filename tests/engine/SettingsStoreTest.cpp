@@ -1,6 +1,7 @@
 // The persistent settings store.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,28 @@ TEST_F(SettingsStoreTest, CorruptStoreIsMovedAsideAndTheGameStartsFresh) {
     store().close();
     ASSERT_TRUE(store().open(dir.string()));
     EXPECT_EQ(store().getInt("NUMBEROFCOINS", 0), 100);
+}
+
+TEST_F(SettingsStoreTest, StoreHeldByAnotherProcessIsLeftAlone) {
+    ASSERT_TRUE(store().open(dir.string()));
+    store().setInt("NUMBEROFCOINS", 250);
+    store().close();
+
+    // Another connection takes the store for itself, as a second running copy of the game could.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    logLines.clear();
+    EXPECT_FALSE(store().open(dir.string()));
+    EXPECT_TRUE(logged("in use by another process"));
+    EXPECT_FALSE(logged("moved aside"));
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_TRUE(store().open(dir.string()));
+    EXPECT_EQ(store().getInt("NUMBEROFCOINS"), 250) << "nothing was lost";
 }
 
 TEST_F(SettingsStoreTest, UnopenableDirectoryKeepsValuesInMemory) {
