@@ -22,9 +22,10 @@ class BaseGamePlay;
 // or the pause.
 class BaseWeapons : public engine::Sprite {
 public:
-    virtual void weaponTouchBegan(engine::Touch* touch) = 0;
-    virtual bool weaponTouchMoved(engine::Touch* touch) = 0;
-    virtual void weaponTouchEnded(engine::Touch* touch) = 0;
+    // The touch handlers of a weapon the player drags; the fireballs take no touches.
+    virtual void weaponTouchBegan(engine::Touch* touch) {}
+    virtual bool weaponTouchMoved(engine::Touch* touch) { return false; }
+    virtual void weaponTouchEnded(engine::Touch* touch) {}
     // The owning touch sends the weapon back (weaponsReturn); other touches do nothing.
     virtual void weaponTouchCancelled(engine::Touch* touch);
     // Runs every frame once scheduled.

@@ -30,9 +30,6 @@ public:
     // damage number becomes 0; less: it falls to 0 and the rest flies on; equal: both 0).
     float spendDamageOn(float health);
 
-    void weaponTouchBegan(engine::Touch* touch) override {}
-    bool weaponTouchMoved(engine::Touch* touch) override { return false; }
-    void weaponTouchEnded(engine::Touch* touch) override {}
     // After the launch: ends at once when the damage is used up, else asks the creatures.
     void weaponsUpdate() override;
     // Before the launch only: reports (3, false) and removes itself.

@@ -23,9 +23,6 @@ public:
     void activateSuperFireBallsAnimationInit();
     void activateSuperFireBallsAnimationInitAction();
 
-    void weaponTouchBegan(engine::Touch* touch) override {}
-    bool weaponTouchMoved(engine::Touch* touch) override { return false; }
-    void weaponTouchEnded(engine::Touch* touch) override {}
     void weaponsUpdate() override;
     // Before the launch only: reports (4, false) and removes itself.
     void weaponsReturn() override;

@@ -78,6 +78,13 @@ public:
     void handOver(BaseAnts* creature) { creaturesInPlay->remove(creature); }
 
     std::vector<Report> reports;
+    // The reports of one weapon type, in order.
+    std::vector<Report> reportsOf(int type) const {
+        std::vector<Report> found;
+        for (const Report& r : reports)
+            if (r.type == type) found.push_back(r);
+        return found;
+    }
     std::vector<std::vector<std::string>> countDowns;
     int resumeCalls = 0;
     int startCalls = 0;

@@ -112,9 +112,7 @@ TEST_F(BattleTest, BombScenarios) {
         rebuildBattle();
         ASSERT_EQ(battle->bombState, kWeaponReady);
         s.play();
-        std::vector<TestBattle::Report> bombReports;
-        for (const auto& r : battle->reports)
-            if (r.type == kBombEvent) bombReports.push_back(r);
+        const auto bombReports = battle->reportsOf(kBombEvent);
         ASSERT_EQ(bombReports.size(), 1u);
         EXPECT_EQ(bombReports[0].withKills, s.spent);
         EXPECT_EQ(battle->getChildByTag(kBombTag), nullptr);

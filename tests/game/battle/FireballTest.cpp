@@ -13,17 +13,6 @@
 using namespace engine;
 using namespace battletest;
 
-namespace {
-
-std::vector<TestBattle::Report> reportsOf(const TestBattle* battle, int type) {
-    std::vector<TestBattle::Report> found;
-    for (const auto& r : battle->reports)
-        if (r.type == type) found.push_back(r);
-    return found;
-}
-
-}  // namespace
-
 TEST_F(BattleTest, FlightTimeIsTheDistanceToTheDisplacementPointOverTheSpeed) {
     Director::shared().setWinSize({480, 800});
     speedFactor = 800 / 480.5f;
@@ -44,9 +33,9 @@ TEST_F(BattleTest, FlightTimeIsTheDistanceToTheDisplacementPointOverTheSpeed) {
     flight = dynamic_cast<FiniteTimeAction*>(super->getActionByTag(kWeaponFlightActionTag));
     ASSERT_NE(flight, nullptr);
     EXPECT_NEAR(flight->getDuration(), 1.6173, 1e-3);
-    const int frames = stepUntil([&] { return !reportsOf(battle, kSuperFireballEvent).empty(); });
+    const int frames = stepUntil([&] { return !battle->reportsOf(kSuperFireballEvent).empty(); });
     EXPECT_NEAR(frames, 1.6173 * 60, 2);
-    EXPECT_NEAR(reportsOf(battle, kSuperFireballEvent)[0].where.y, 950, 1);  // moved by (0, 1000)
+    EXPECT_NEAR(battle->reportsOf(kSuperFireballEvent)[0].where.y, 950, 1);  // moved by (0, 1000)
 }
 
 TEST_F(BattleTest, FireballDamageIsUsedUpByWhatItHitsAndTheSuperFireballsNever) {
@@ -73,7 +62,7 @@ TEST_F(BattleTest, FireballDamageIsUsedUpByWhatItHitsAndTheSuperFireballsNever) 
     EXPECT_FLOAT_EQ(row[3]->getHealth(), 1);
     EXPECT_FLOAT_EQ(brute->getHealth(), 2);
     step();
-    const auto reports = reportsOf(battle, kFireballEvent);
+    const auto reports = battle->reportsOf(kFireballEvent);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].kills, (std::vector<std::string>{"1001", "1001", "1001"}));
     EXPECT_TRUE(reports[1].kills.empty());
@@ -87,9 +76,9 @@ TEST_F(BattleTest, FireballDamageIsUsedUpByWhatItHitsAndTheSuperFireballsNever) 
     battle->addChild(super, 2);
     super->setPosition(320, 200);
     super->activateSuperFireball();
-    stepUntil([&] { return !reportsOf(battle, kSuperFireballEvent).empty(); });
+    stepUntil([&] { return !battle->reportsOf(kSuperFireballEvent).empty(); });
     // On its way: the nine-life warrior, the ant the first fireball only hurt, the sprinter.
-    EXPECT_EQ(reportsOf(battle, kSuperFireballEvent)[0].kills,
+    EXPECT_EQ(battle->reportsOf(kSuperFireballEvent)[0].kills,
               (std::vector<std::string>{"1001", "1001", "1004"}));
     EXPECT_FLOAT_EQ(super->getDamageNumber(), 10);
     EXPECT_EQ(super->getPosition(), Vec2(320, -480));
@@ -98,8 +87,8 @@ TEST_F(BattleTest, FireballDamageIsUsedUpByWhatItHitsAndTheSuperFireballsNever) 
     addAnt({320, 600}, kSpikyKind, 1);
     super->setPosition(320, 500);
     super->activateSuperFireball();
-    stepUntil([&] { return reportsOf(battle, kSuperFireballEvent).size() == 2; });
-    EXPECT_EQ(reportsOf(battle, kSuperFireballEvent)[1].kills, std::vector<std::string>{"1002"});
+    stepUntil([&] { return battle->reportsOf(kSuperFireballEvent).size() == 2; });
+    EXPECT_EQ(battle->reportsOf(kSuperFireballEvent)[1].kills, std::vector<std::string>{"1002"});
 }
 
 TEST_F(BattleTest, FireballReturnsOnlyBeforeItsLaunch) {

@@ -93,9 +93,7 @@ TEST_F(BattleTest, SawScenarios) {
         rebuildBattle();
         ASSERT_EQ(battle->sawState, kWeaponReady);
         s.play();
-        std::vector<TestBattle::Report> sawReports;
-        for (const auto& r : battle->reports)
-            if (r.type == kSawEvent) sawReports.push_back(r);
+        const auto sawReports = battle->reportsOf(kSawEvent);
         ASSERT_EQ(sawReports.size(), 1u);
         EXPECT_EQ(sawReports[0].withKills, s.spent);
         EXPECT_EQ(battle->getChildByTag(kSawTag), nullptr);
