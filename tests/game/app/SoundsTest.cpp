@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "engine/base/Random.h"
+#include "game/app/SoundSwitches.h"
 
 using namespace engine;
 
@@ -268,6 +269,27 @@ TEST_F(SoundsTest, TheControlsMuteTheMusicForTheOfferWallAndHoldOrStopTheEffects
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
     Sounds::stopAllSoundsBackGrounds();
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TEST_F(SoundsTest, EachSwitchFlipIsStoredAtOnceAndSetsItsVolume) {
+    AudioEngine& audio = AudioEngine::shared();
+    struct Case {
+        bool (*flip)();
+        const char* key;
+        float (AudioEngine::*volume)() const;
+    };
+    for (const Case& c :
+         {Case{SoundSwitches::flipMusic, "isMusicBgOff", &AudioEngine::getBackgroundMusicVolume},
+          Case{SoundSwitches::flipEffects, "isFXBgOff", &AudioEngine::getEffectsVolume}}) {
+        EXPECT_TRUE(c.flip()) << c.key;
+        EXPECT_EQ((audio.*c.volume)(), 0.0f) << c.key;
+        reopenSettings();  // only what was flushed survives
+        EXPECT_TRUE(SettingsStore::shared().getBool(c.key, false)) << c.key;
+        EXPECT_FALSE(c.flip()) << c.key;
+        EXPECT_EQ((audio.*c.volume)(), 1.0f) << c.key;
+        reopenSettings();
+        EXPECT_FALSE(SettingsStore::shared().getBool(c.key, true)) << c.key;
+    }
 }
 
 }  // namespace
