@@ -19,6 +19,21 @@ using namespace engine;
 namespace {
 constexpr float kFadeSeconds = 0.5f;
 constexpr uint8_t kPressedOpacity = 160;
+constexpr const char* kRowFont = "Arial Rounded MT Bold";
+constexpr Color3B kRowTextColour{255, 228, 0};
+
+Sprite* hiddenRowSprite(Sprite* sprite, Node* bar, float x, int z) {
+    if (!sprite) return nullptr;
+    const Size rs = bar->getContentSize();
+    sprite->setPosition(x * rs.width, 0.5f * rs.height);
+    sprite->setVisible(false);
+    bar->addChild(sprite, z);
+    return sprite;
+}
+
+void show(Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
 }  // namespace
 
 bool MenuPage::replaceSceneWithFade(Scene* target) {
@@ -209,6 +224,62 @@ Sprite* MenuPage::addPopUpBox(Vec2 pos, int tag, int z) {
         ScaleTo::create(0.1f, pageScaleX(), pageScaleY()),
     }));
     return box;
+}
+
+void MenuPage::disableMenuTouch() {
+    for (Menu* menu : menusOffDuringPopUp())
+        if (menu) menu->setEnabled(false);
+    setTouchEnabled(false);
+}
+
+void MenuPage::enableMenuTouch() {
+    if (isLeaving()) return;
+    for (Menu* menu : menusOffDuringPopUp())
+        if (menu) menu->setEnabled(true);
+    setTouchEnabled(true);
+}
+
+// --- list panels ------------------------------------------------------------------------------------
+
+MenuPage::PanelRow MenuPage::addPanelRow(Node* box, const PanelRowLook& look, Vec2 pos) {
+    PanelRow row;
+    row.bar = Sprite::create(look.barImage);
+    if (!row.bar || !box) return {};
+    row.bar->setPosition(pos);
+    box->addChild(row.bar, 1);
+    row.iconBox = hiddenRowSprite(Sprite::create(look.iconBoxImage), row.bar, 0.11f, 0);
+    Sprite* picture = Sprite::createWithSpriteFrameName(look.firstPictureFrame);
+    row.picture = hiddenRowSprite(picture ? picture : Sprite::create(), row.bar, 0.11f, 20);
+    row.lock = hiddenRowSprite(Sprite::create("zenqo-v2-0-ui-lock-icon.png"), row.bar, 0.9f, 0);
+    const Size rs = row.bar->getContentSize();
+    row.name = addRowText("", row.bar, {look.nameX * rs.width, 0.5f * rs.height}, 20);
+    return row;
+}
+
+void MenuPage::showPanelRow(const PanelRow& row, const std::string* pictureFrame, bool locked,
+                            const std::string& name) {
+    if (!row.bar) return;
+    const bool shown = pictureFrame != nullptr;
+    show(row.lock, shown && locked);
+    show(row.iconBox, shown);
+    if (shown && row.picture) {
+        if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(*pictureFrame)) {
+            row.picture->setDisplayFrame(frame);
+        } else {
+            log("MenuPage: no frame \"%s\"", pictureFrame->c_str());
+        }
+    }
+    show(row.picture, shown);
+    if (row.name) row.name->setString(shown ? name : "");
+}
+
+LabelTTF* MenuPage::addRowText(const std::string& text, Node* parent, Vec2 pos, int z) {
+    LabelTTF* label = LabelTTF::create(text, kRowFont, 30 * newScaleMultiplier);
+    if (!label || !parent) return nullptr;
+    label->setColor(kRowTextColour);
+    label->setPosition(pos);
+    parent->addChild(label, z);
+    return label;
 }
 
 // --- leaving ----------------------------------------------------------------------------------------

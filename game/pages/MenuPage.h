@@ -9,6 +9,7 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "game/app/FreeGiftLayer.h"
@@ -130,6 +131,42 @@ protected:
     // A pop-up box "zenqo-v2-0-ui-submedels-box.png" at `pos` under `tag` at z, growing from scale 0.1
     // to 1.1 times and then once the page scale in 0.1 s each. Null when the image is missing.
     engine::Sprite* addPopUpBox(engine::Vec2 pos, int tag, int z = 30);
+
+    // The modal state of a pop-up: the menus of menusOffDuringPopUp and the page's touch delegate off,
+    // so that only the pop-up's own menu takes touches (the back key stays); enableMenuTouch turns them
+    // on again, unless the page has begun to leave.
+    void disableMenuTouch();
+    void enableMenuTouch();
+    // The page's menus that a pop-up turns off.
+    virtual std::vector<engine::Menu*> menusOffDuringPopUp() { return {}; }
+
+    // One row of a list panel: a bar in the box, holding an icon box and a picture on its left, a lock
+    // on its right and a yellow name label (null where an image is missing; the picture is an empty
+    // sprite without its first frame, so that later frames can still show in it).
+    struct PanelRow {
+        engine::Sprite* bar = nullptr;
+        engine::Sprite* iconBox = nullptr;
+        engine::Sprite* picture = nullptr;
+        engine::Sprite* lock = nullptr;
+        engine::LabelTTF* name = nullptr;
+    };
+    struct PanelRowLook {
+        const char* barImage;
+        const char* iconBoxImage;
+        std::string firstPictureFrame;
+        float nameX;  // the name label's x, in fractions of the bar's width
+    };
+    // The bar at `pos` (box units) in `box` at z 1; icon box (z 0), picture (z 20) and lock (z 0)
+    // hidden, at 0.11 and 0.9 of the bar's width; the name "" at z 20 in the row font. Without the
+    // bar's image the row is empty (logged by the engine).
+    static PanelRow addPanelRow(engine::Node* box, const PanelRowLook& look, engine::Vec2 pos);
+    // Shows a row: empty (no icon box, picture or lock, name "") without `pictureFrame`; otherwise the
+    // icon box, the picture in that frame, the lock when `locked`, and the name.
+    static void showPanelRow(const PanelRow& row, const std::string* pictureFrame, bool locked,
+                             const std::string& name);
+    // The font, size and colour of the rows' names and of the pop-ups' texts.
+    static engine::LabelTTF* addRowText(const std::string& text, engine::Node* parent, engine::Vec2 pos,
+                                        int z);
 
     // The first accepted press that leaves the page: menus off, touch delegate removed, back key dead
     // (unless `blockBackKey` is false).

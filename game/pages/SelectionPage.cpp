@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kRowFont = "Arial Rounded MT Bold";
-constexpr Color3B kRowTextColour{255, 228, 0};
 constexpr float kRowHeights[3] = {0.66f, 0.416f, 0.172f};
 // The rows band of the box (fractions of its height) in which a touch must begin to count.
 constexpr float kBandLow = 0.03f;
@@ -25,20 +23,6 @@ std::string frameName(const char* format, int n) {
     char name[96];
     std::snprintf(name, sizeof name, format, n);
     return name;
-}
-
-Sprite* rowSprite(const std::string& image, Node* bar, float x, int z) {
-    Sprite* sprite = Sprite::create(image);
-    if (!sprite) return nullptr;
-    const Size rs = bar->getContentSize();
-    sprite->setPosition(x * rs.width, 0.5f * rs.height);
-    sprite->setVisible(false);
-    bar->addChild(sprite, z);
-    return sprite;
-}
-
-void show(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
 }
 
 }  // namespace
@@ -124,25 +108,17 @@ void SelectionPage::createPanelBox(const char* titleImage, float labelX) {
     }
     const SelectionList list = shownList();
     for (int r = 0; r < 3; ++r) {
-        Sprite* bar = rowBars[r] = Sprite::create("zenqo-v2-0-ui-common-bar.png");
-        if (!bar) continue;
-        bar->setPosition(0.5f * bs.width, kRowHeights[r] * bs.height);
-        selectionBox->addChild(bar, 1);
-        const Size rs = bar->getContentSize();
-        rowFrames[r] = rowSprite("zenqo-v2-0-ui-common-icon.png", bar, 0.11f, 0);
-        // Without its first frame the picture is an empty sprite that later frames can still show in.
-        Sprite* picture = Sprite::createWithSpriteFrameName(frameName(list.pictureFormat, r + 1));
-        if (!picture) picture = Sprite::create();
-        picture->setPosition(0.11f * rs.width, 0.5f * rs.height);
-        picture->setVisible(false);
-        bar->addChild(picture, 20);
-        rowImages[r] = picture;
-        rowLocks[r] = rowSprite("zenqo-v2-0-ui-lock-icon.png", bar, 0.9f, 0);
-        rowSelectMarks[r] = rowSprite("zenqo-v2-0-ui-select-icon.png", bar, 0.9f, 0);
-        if (LabelTTF* label = rowLabels[r] = LabelTTF::create("", kRowFont, 30 * newScaleMultiplier)) {
-            label->setColor(kRowTextColour);
-            label->setPosition(labelX * rs.width, 0.5f * rs.height);
-            bar->addChild(label, 20);
+        rows[r] = addPanelRow(selectionBox,
+                              {"zenqo-v2-0-ui-common-bar.png", "zenqo-v2-0-ui-common-icon.png",
+                               frameName(list.pictureFormat, r + 1), labelX},
+                              {0.5f * bs.width, kRowHeights[r] * bs.height});
+        if (Sprite* bar = rows[r].bar) {
+            if (Sprite* mark = rowSelectMarks[r] = Sprite::create("zenqo-v2-0-ui-select-icon.png")) {
+                const Size rs = bar->getContentSize();
+                mark->setPosition(0.9f * rs.width, 0.5f * rs.height);
+                mark->setVisible(false);
+                bar->addChild(mark, 0);
+            }
         }
         showRow(r, list, *list.firstIndex + r);
     }
@@ -165,22 +141,11 @@ MenuItemSprite* SelectionPage::makeArrow(int tag, bool previous, MenuItem::Callb
 }
 
 void SelectionPage::showRow(int row, const SelectionList& list, int index) {
-    if (!rowBars[row]) return;
     const bool shown = index >= 0 && index < list.count;
     const SelectionItem* item = shown ? &list.items[index] : nullptr;
-    show(rowLocks[row], item && !item->isUnlocked);
-    show(rowSelectMarks[row], item && item->isSelected);
-    show(rowFrames[row], shown);
-    if (item) {
-        const std::string picture = frameName(list.pictureFormat, index + 1);
-        if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(picture)) {
-            rowImages[row]->setDisplayFrame(frame);
-        } else {
-            log("SelectionPage: no frame \"%s\"", picture.c_str());
-        }
-    }
-    show(rowImages[row], shown);
-    if (rowLabels[row]) rowLabels[row]->setString(item ? item->name : "");
+    const std::string picture = item ? frameName(list.pictureFormat, index + 1) : std::string();
+    showPanelRow(rows[row], item ? &picture : nullptr, item && !item->isUnlocked, item ? item->name : "");
+    if (rowSelectMarks[row]) rowSelectMarks[row]->setVisible(item && item->isSelected);
 }
 
 void SelectionPage::refreshRows() {
@@ -229,8 +194,8 @@ void SelectionPage::changeSlidesWhenNextButtonIsTapped(Ref*) {
 
 std::vector<Node*> SelectionPage::existingRowBars() const {
     std::vector<Node*> bars;
-    for (Sprite* bar : rowBars)
-        if (bar) bars.push_back(bar);
+    for (const PanelRow& row : rows)
+        if (row.bar) bars.push_back(row.bar);
     return bars;
 }
 
@@ -239,7 +204,7 @@ std::vector<int> SelectionPage::rowsAt(Vec2 world) const {
     if (!selectionBox) return hit;
     const Vec2 p = selectionBox->convertToNodeSpace(world);
     for (int r = 0; r < 3; ++r) {
-        if (!rowBars[r] || !MenuPanel::rowHitArea(rowBars[r]).containsPoint(p)) continue;
+        if (!rows[r].bar || !MenuPanel::rowHitArea(rows[r].bar).containsPoint(p)) continue;
         log("Slide %d", r + 1);
         hit.push_back(r);
     }
@@ -251,7 +216,7 @@ void SelectionPage::checkIfSlideIsTappedAtTouchBegan(Vec2 world) {
     for (int r : rowsAt(world)) {
         const int i = *list.firstIndex + r;
         if (i < list.count && list.items[i].isUnlocked && !list.items[i].isSelected)
-            rowBars[r]->setOpacity(155);
+            rows[r].bar->setOpacity(155);
     }
 }
 
@@ -274,19 +239,6 @@ void SelectionPage::checkIfSlideIsTapped(Vec2 world) {
     }
 }
 
-void SelectionPage::disableMenuTouch() {
-    for (Menu* menu : {bottomMenu, stoneMenu, selectionMenu})
-        if (menu) menu->setEnabled(false);
-    setTouchEnabled(false);
-}
-
-void SelectionPage::enableMenuTouch() {
-    if (isLeaving()) return;
-    for (Menu* menu : {bottomMenu, stoneMenu, selectionMenu})
-        if (menu) menu->setEnabled(true);
-    setTouchEnabled(true);
-}
-
 void SelectionPage::openLockPopUp(const SelectionItem& item) {
     disableMenuTouch();
     Sprite* box = addPopUpBox(at(0.5f, 0.538f), lockPopUpTag);
@@ -300,11 +252,7 @@ void SelectionPage::openLockPopUp(const SelectionItem& item) {
         return;
     }
     const Size ps = box->getContentSize();
-    if (LabelTTF* text = LabelTTF::create(item.lockedText, kRowFont, 30 * newScaleMultiplier)) {
-        text->setColor(kRowTextColour);
-        text->setPosition(0.5f * ps.width, 0.65f * ps.height);
-        box->addChild(text, 20);
-    }
+    addRowText(item.lockedText, box, {0.5f * ps.width, 0.65f * ps.height}, 20);
     ok->setPosition(0.5f * ps.width, 0.2f * ps.height);
     addMenu({ok}, 7, box);
 }

@@ -82,9 +82,10 @@ protected:
     void pageShownList(MenuPanel::Paging paging);
     void checkIfSlideIsTappedAtTouchBegan(engine::Vec2 world);
     void checkIfSlideIsTapped(engine::Vec2 world);
-    // The page's menus and touches off and on around the lock pop-up (the back key stays).
-    void disableMenuTouch();
-    void enableMenuTouch();
+    // The menus the lock pop-up turns off.
+    std::vector<engine::Menu*> menusOffDuringPopUp() override {
+        return {bottomMenu, stoneMenu, selectionMenu};
+    }
     void openLockPopUp(const SelectionItem& item);
 
     engine::Sprite* middleStone = nullptr;
@@ -98,14 +99,10 @@ protected:
     engine::Menu* bottomMenu = nullptr;
 
     engine::Sprite* selectionBox = nullptr;
-    // The three rows, top to bottom: each a bar in the box holding a picture in its frame, a lock, a
-    // select mark and a name label (null where the image is missing).
-    std::array<engine::Sprite*, 3> rowBars{};
-    std::array<engine::Sprite*, 3> rowFrames{};
-    std::array<engine::Sprite*, 3> rowImages{};
-    std::array<engine::Sprite*, 3> rowLocks{};
+    // The three rows, top to bottom, each with a select mark beside its lock (null where the image is
+    // missing).
+    std::array<PanelRow, 3> rows{};
     std::array<engine::Sprite*, 3> rowSelectMarks{};
-    std::array<engine::LabelTTF*, 3> rowLabels{};
     engine::MenuItemSprite* previousArrow = nullptr;
     engine::MenuItemSprite* nextArrow = nullptr;
     engine::Menu* selectionMenu = nullptr;

@@ -31,7 +31,7 @@ public:
     const std::array<SelectionItem, 4>& getBackgroundItems() const { return backgroundItems; }
     int getBackgroundFirstIndex() const { return backgroundFirstIndex; }
     engine::Node* getSelectionBox() const { return selectionBox; }
-    engine::Node* getRowBar(int row) const { return rowBars[row]; }
+    engine::Node* getRowBar(int row) const { return rows[row].bar; }
     engine::Node* getStoneButton(int tag) const;
 
     static constexpr int kHeaderTag = 4;
