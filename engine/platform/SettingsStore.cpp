@@ -44,6 +44,7 @@ SettingsStore::~SettingsStore() {
 }
 
 bool SettingsStore::open(const std::string& directory) {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     close();
     values.clear();
     dirty.clear();
@@ -148,6 +149,7 @@ void SettingsStore::moveAside(const std::string& file, const char* why) {
 }
 
 void SettingsStore::close() {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     if (!db) return;
     if (!flush())
         log("SettingsStore: %zu changed settings could not be written and are lost",
@@ -157,12 +159,14 @@ void SettingsStore::close() {
 }
 
 void SettingsStore::set(const std::string& key, Stored value) {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     values[key] = std::move(value);
     dirty.insert(key);
     erased.erase(key);
 }
 
 bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     if (auto* b = std::get_if<bool>(&it->second)) return *b;
@@ -171,6 +175,7 @@ bool SettingsStore::getBool(const std::string& key, bool defaultValue) const {
 }
 
 int SettingsStore::getInt(const std::string& key, int defaultValue) const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     if (auto* i = std::get_if<int>(&it->second)) return *i;
@@ -179,6 +184,7 @@ int SettingsStore::getInt(const std::string& key, int defaultValue) const {
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     if (auto* s = std::get_if<std::string>(&it->second)) return *s;
@@ -187,6 +193,7 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
 }
 
 bool SettingsStore::flush() {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     if (dirty.empty() && erased.empty()) return true;
     if (!db) return false;
     if (!exec(db, "BEGIN IMMEDIATE")) return false;
@@ -232,7 +239,34 @@ bool SettingsStore::flush() {
     return false;
 }
 
+bool SettingsStore::update(const std::function<void(SettingsStore&)>& change) {
+    std::lock_guard<std::recursive_mutex> lock(guard);
+    if (change) change(*this);
+    return flush();
+}
+
+bool SettingsStore::isOpen() const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
+    return db != nullptr;
+}
+
+std::string SettingsStore::getPath() const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
+    return path;
+}
+
+bool SettingsStore::contains(const std::string& key) const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
+    return values.count(key) != 0;
+}
+
+bool SettingsStore::hasPendingChanges() const {
+    std::lock_guard<std::recursive_mutex> lock(guard);
+    return !dirty.empty();
+}
+
 void SettingsStore::clearForTesting() {
+    std::lock_guard<std::recursive_mutex> lock(guard);
     for (auto& [key, value] : values)
         erased.insert(key);
     values.clear();

@@ -1,16 +1,26 @@
 #include "game/app/NativeCallbacks.h"
 
+#include "engine/core/MainThreadQueue.h"
+#include "engine/platform/SettingsStore.h"
 #include "game/app/ActivityClassHelper.h"
 
+using engine::SettingsStore;
+
+void runHostCallback(const std::function<void(SettingsStore&)>& keep, std::function<void()> then) {
+    // A failed flush is logged by the store; the change stays pending for its next flush.
+    if (keep) SettingsStore::shared().update(keep);
+    if (then) engine::MainThreadQueue::shared().post(std::move(then));
+}
+
 void nativeFreeGiftPointsUpdated(int points) {
-    ActivityClassHelper::freeGiftPointsUpdate(points);
+    runHostCallback([points](SettingsStore&) { ActivityClassHelper::freeGiftPointsUpdate(points); }, nullptr);
 }
 void nativeFreeGiftCompleted() {
-    ActivityClassHelper::freeGiftsComplete();
+    runHostCallback(nullptr, [] { ActivityClassHelper::freeGiftsComplete(); });
 }
 void nativeVideoPlayCompleted(bool completed) {
-    ActivityClassHelper::videoAdComplete(completed);
+    runHostCallback(nullptr, [completed] { ActivityClassHelper::videoAdComplete(completed); });
 }
 void nativeInAppPurchaseCompleted(int result) {
-    ActivityClassHelper::purchaseInAppComplete(result);
+    runHostCallback(nullptr, [result] { ActivityClassHelper::purchaseInAppComplete(result); });
 }

@@ -63,9 +63,9 @@ void PlatformCalls::freeGiftPageCancel() {
 }
 
 void PlatformCalls::freeGiftUpdatePoint(int points) {
-    auto& settings = engine::SettingsStore::shared();
-    settings.setInt("KBZ-SDK-POINTS", saturatingAdd(settings.getInt("KBZ-SDK-POINTS", 0), points));
-    settings.flush();
+    engine::SettingsStore::shared().update([points](engine::SettingsStore& settings) {
+        settings.setInt("KBZ-SDK-POINTS", saturatingAdd(settings.getInt("KBZ-SDK-POINTS", 0), points));
+    });
 }
 
 void PlatformCalls::freeGiftComplet() {
@@ -73,10 +73,12 @@ void PlatformCalls::freeGiftComplet() {
 }
 
 int PlatformCalls::getReardValue(const std::string&) {
-    auto& settings = engine::SettingsStore::shared();
-    const int points = settings.getInt("KBZ-SDK-POINTS", 0);
-    settings.setInt("KBZ-SDK-POINTS", 0);
-    settings.flush();
+    // One step under the store's guard: points the host reports meanwhile wait for the next collection.
+    int points = 0;
+    engine::SettingsStore::shared().update([&points](engine::SettingsStore& settings) {
+        points = settings.getInt("KBZ-SDK-POINTS", 0);
+        settings.setInt("KBZ-SDK-POINTS", 0);
+    });
     return points;
 }
 

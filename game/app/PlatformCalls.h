@@ -67,11 +67,12 @@ public:
     static void freeGiftPageCall(bool soundOn);
     static bool isFreeGiftPageApeared();
     static void freeGiftPageCancel();
-    // "KBZ-SDK-POINTS" += points (saturating), then flush.
+    // "KBZ-SDK-POINTS" += points (saturating), flushed, in one step under the store's guard; any thread.
     static void freeGiftUpdatePoint(int points);
     // Posts "test".
     static void freeGiftComplet();
-    // Takes every waiting point: answers "KBZ-SDK-POINTS" and leaves it 0 (flushed). The name is ignored.
+    // Takes every waiting point: answers "KBZ-SDK-POINTS" and leaves it 0 (flushed), in one step under the
+    // store's guard. The name is ignored.
     static int getReardValue(const std::string& name);
 
     // --- purchases ----------------------------------------------------------------------------------

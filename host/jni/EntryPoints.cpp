@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/media/RenderDevice.h"
 #include "engine/platform/Application.h"
@@ -79,20 +78,22 @@ void enterForeground() {
     if (auto* app = engine::Application::shared()) app->applicationWillEnterForeground();
 }
 
+// The callbacks run on the host's thread; game/app/NativeCallbacks.h says what each keeps at once and
+// what it queues for the game thread.
 void updateFreeGiftPoint(int points) {
-    engine::MainThreadQueue::shared().post([points] { nativeFreeGiftPointsUpdated(points); });
+    nativeFreeGiftPointsUpdated(points);
 }
 
 void completeFreeGift() {
-    engine::MainThreadQueue::shared().post([] { nativeFreeGiftCompleted(); });
+    nativeFreeGiftCompleted();
 }
 
 void completeVideoPlay(bool completed) {
-    engine::MainThreadQueue::shared().post([completed] { nativeVideoPlayCompleted(completed); });
+    nativeVideoPlayCompleted(completed);
 }
 
 void purchaseInAppComplete(int result) {
-    engine::MainThreadQueue::shared().post([result] { nativeInAppPurchaseCompleted(result); });
+    nativeInAppPurchaseCompleted(result);
 }
 
 }  // namespace oxu

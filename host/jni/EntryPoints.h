@@ -25,8 +25,9 @@ void backKey();
 void enterBackground();
 void enterForeground();
 
-// The host's native callbacks. Any thread may call them: each only queues its work for the game thread,
-// where it runs at the start of the next frame, in arrival order.
+// The host's native callbacks. Any thread may call them, frames running or not: what a callback must keep
+// is in the settings store, on disk, before it returns; its work on nodes, labels and notifications is
+// queued for the game thread, where it runs at the start of the next frame, in arrival order.
 void updateFreeGiftPoint(int points);
 void completeFreeGift();
 void completeVideoPlay(bool completed);

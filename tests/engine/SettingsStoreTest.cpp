@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/base/Random.h"
@@ -31,6 +33,16 @@ protected:
         EngineTest::TearDown();
     }
     SettingsStore& store() { return SettingsStore::shared(); }
+    // What a process killed now leaves behind: copies the store's files as they are on disk, closes the
+    // store and opens the copy.
+    void reopenAsOnDisk() {
+        const fs::path copy = dir / "copy";
+        fs::create_directories(copy);
+        for (const char* f : {"settings.db", "settings.db-wal"})
+            if (fs::exists(dir / f)) fs::copy_file(dir / f, copy / f);
+        store().close();
+        ASSERT_TRUE(store().open(copy.string()));
+    }
     fs::path dir;
 };
 
@@ -69,13 +81,8 @@ TEST_F(SettingsStoreTest, UnflushedValuesAreNotWritten) {
     store().setInt("a", 1);
     store().flush();
     store().setInt("a", 2);
-    // Simulate a crash: copy the files as they are on disk before close() would flush.
-    fs::path copy = dir / "copy";
-    fs::create_directories(copy);
-    for (const char* f : {"settings.db", "settings.db-wal"})
-        if (fs::exists(dir / f)) fs::copy_file(dir / f, copy / f);
-    store().close();
-    ASSERT_TRUE(store().open(copy.string()));
+    // Simulate a crash: the files as they are on disk before close() would flush.
+    reopenAsOnDisk();
     EXPECT_EQ(store().getInt("a"), 1);
 }
 
@@ -125,6 +132,31 @@ TEST_F(SettingsStoreTest, UnopenableDirectoryKeepsValuesInMemory) {
     store().setInt("x", 5);
     EXPECT_EQ(store().getInt("x"), 5);
     EXPECT_FALSE(store().flush());
+}
+
+// Host threads add to a count through update() while the game thread reads, writes and flushes other
+// keys: no addition is lost, and each is on disk when its update returns.
+TEST_F(SettingsStoreTest, UpdatesFromOtherThreadsAreGuardedAndOnDiskWhenTheyReturn) {
+    ASSERT_TRUE(store().open(dir.string()));
+    std::vector<std::thread> hosts;
+    for (int t = 0; t < 4; ++t)
+        hosts.emplace_back([this] {
+            for (int i = 0; i < 50; ++i)
+                store().update([](SettingsStore& s) { s.setInt("points", s.getInt("points") + 1); });
+        });
+    for (int i = 0; i < 200; ++i) {
+        store().setInt("frame", i);
+        store().setString("name", std::string(i % 7, 'x'));
+        EXPECT_GE(store().getInt("points"), 0);
+        if (i % 10 == 0) store().flush();
+    }
+    for (std::thread& t : hosts)
+        t.join();
+    EXPECT_EQ(store().getInt("points"), 200);
+
+    store().setInt("points", -1);
+    reopenAsOnDisk();
+    EXPECT_EQ(store().getInt("points"), 200);
 }
 
 // A child process sets and flushes values in a loop and reports each finished flush; the parent kills it

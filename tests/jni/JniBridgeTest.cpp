@@ -173,6 +173,9 @@ struct HostEvents : engine::Ref {
     ~HostEvents() override { engine::NotificationCenter::shared().removeAllObservers(this); }
 };
 
+// A page with a free-gift button and no coin label.
+class GiftPage : public FreeGiftLayer {};
+
 class JniBridge : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -391,16 +394,16 @@ TEST_F(JniBridge, CallbacksFromJavaThreadsTakeEffectAtTheNextFrameInArrivalOrder
     hostFrame();
     hostFrame();
     EXPECT_EQ(JniHelper::callStaticBooleanMethod(classRefName, "isFreeGiftApeared", "()Z"), false);
-    EXPECT_TRUE(events->heard.empty()) << "callbacks run on the game thread, not on the host's";
-    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 0);
-    EXPECT_EQ(engine::MainThreadQueue::shared().pendingCount(), 3u);
-
-    // The points reported before the completion are stored before "test" is posted.
-    frame();
-    EXPECT_EQ(events->heard,
-              (std::vector<std::string>{"bought 4, 0 points waiting", "gift, 30 points waiting"}));
+    EXPECT_TRUE(events->heard.empty()) << "notifications are posted on the game thread, not on the host's";
+    // The points are kept at once, on the host's thread; the two notifications wait for the game thread.
     EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 30);
     EXPECT_FALSE(SettingsStore::shared().hasPendingChanges()) << "the points are flushed";
+    EXPECT_EQ(engine::MainThreadQueue::shared().pendingCount(), 2u);
+
+    frame();
+    EXPECT_EQ(events->heard,
+              (std::vector<std::string>{"bought 4, 30 points waiting", "gift, 30 points waiting"}));
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 30);
 
     // The finished video changes nothing.
     hostFrame();
@@ -437,6 +440,39 @@ TEST_F(JniBridge, APurchaseResultPostsBuyCoinsCarryingTheResultPlusOneAtTheNextF
     frame();
     EXPECT_EQ(PlatformCalls::getReardValue("Coin"), 75);
     EXPECT_EQ(PlatformCalls::getReardValue("Coin"), 0);
+}
+
+TEST_F(JniBridge, PointsReportedInTheBackgroundAreOnDiskWhenTheCallbackReturnsAndANewLaunchCollectsThem) {
+    engine::RefPtr<HostEvents> events = HostEvents::listen();
+    engine::Director& director = engine::Director::shared();
+    SettingsStore::shared().setInt("NUMBEROFCOINS", 100);
+    SettingsStore::shared().flush();
+    // The player opens the offer wall and leaves the game: frames stop. The wall pays 30 points from the
+    // host's worker thread while no frame runs.
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(classRefName, "freeGiftPageCall", "()V"));
+    director.stopAnimation();
+    hostFrame();
+    hostFrame();
+    frame();
+    EXPECT_TRUE(events->heard.empty()) << "no frame runs in the background";
+
+    // The process ends here, before any other frame or flush: a new launch finds what is on disk now.
+    const fs::path relaunch = dir / "relaunch";
+    fs::create_directories(relaunch);
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        fs::copy_file(entry.path(), relaunch / entry.path().filename());
+    director.reset();
+    engine::MainThreadQueue::shared().clear();
+    SettingsStore::shared().close();
+    SettingsStore::shared().clearForTesting();
+    ASSERT_TRUE(SettingsStore::shared().open(relaunch.string()));
+
+    // The home page collects the waiting points when it is built.
+    engine::RefPtr<GiftPage> home(engine::createWithInit<GiftPage>());
+    home->collectWaitingPointsOnBuild();
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS"), 130);
+    EXPECT_EQ(SettingsStore::shared().getInt("FREEGIFTCOINS"), 30);
+    EXPECT_EQ(SettingsStore::shared().getInt("KBZ-SDK-POINTS"), 0);
 }
 
 TEST_F(JniBridge, ACancelledOfferWallPaysNothing) {
@@ -632,9 +668,6 @@ TEST_F(JniBridge, AScoreShareWithoutAUsablePathSavesAndSendsNothing) {
     EXPECT_TRUE(logged("no image path"));
     EXPECT_TRUE(logged(unwritable));
 }
-
-// A page with a free-gift button and no coin label.
-class GiftPage : public FreeGiftLayer {};
 
 TEST_F(JniBridge, AFreeGiftPageOpensTheOfferWallClosesItWithTheBackKeyAndCollectsTheGift) {
     engine::AudioEngine& audio = engine::AudioEngine::shared();

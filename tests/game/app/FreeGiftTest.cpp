@@ -42,10 +42,11 @@ public:
     }
 };
 
-// What the host's two callbacks do for one free gift, once the game thread runs them.
+// What the host's two callbacks do for one free gift, once the game thread runs what they queued.
 void hostPaysGift(int points) {
     nativeFreeGiftPointsUpdated(points);
     nativeFreeGiftCompleted();
+    MainThreadQueue::shared().runPending();
 }
 
 int setting(const char* key) {
