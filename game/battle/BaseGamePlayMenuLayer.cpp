@@ -12,6 +12,7 @@
 #include "game/app/Sounds.h"
 #include "game/app/WeaponSkin.h"
 #include "game/battle/BaseGamePlay.h"
+#include "game/battle/PauseMenu.h"
 
 using namespace engine;
 
@@ -182,6 +183,11 @@ void BaseGamePlayMenuLayer::pauseButtonPressed() {
     if (pauseButtonMenu) pauseButtonMenu->setEnabled(false);
     Sounds::itemOtherButtonTapped();
     openPauseMenu();
+}
+
+void BaseGamePlayMenuLayer::openPauseMenu() {
+    if (getChildByTag(kPauseMenuTag)) return;
+    if (PauseMenu* menu = PauseMenu::create()) addChild(menu, 100, kPauseMenuTag);
 }
 
 void BaseGamePlayMenuLayer::resumeButtonPressed() {

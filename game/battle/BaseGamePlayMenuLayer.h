@@ -76,10 +76,8 @@ public:
     engine::RefPtr<engine::Sprite> scoreBar;
 
 protected:
-    // Where the pause menu (tag 7531, z 100, owned by this HUD) is opened once the battle has agreed to
-    // pause. The pause menu is not built yet: until it is, a press only pauses the battle, and
-    // resumeButtonPressed (the pause menu's resume) resumes it.
-    virtual void openPauseMenu() {}
+    // Opens the pause menu (tag 7531, z 100, owned by this HUD) once the battle has agreed to pause.
+    virtual void openPauseMenu();
 
     // --- the banner queue the mode HUDs show their medals and missions with ----------------------------
     // For a mode's showMedalUnlockedMessage: unless the queue is empty or a banner shows, shows entry 0

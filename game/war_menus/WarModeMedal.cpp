@@ -1,5 +1,7 @@
 #include "game/war_menus/WarModeMedal.h"
 
+#include "game/app/GameGlobals.h"
+#include "game/app/Sounds.h"
 #include "game/pages/MenuPage.h"
 
 engine::Scene* WarModeMedal::scene() {
@@ -11,5 +13,17 @@ WarModeMedal* WarModeMedal::create() {
 }
 
 bool WarModeMedal::init() {
-    return engine::Layer::init();
+    if (!engine::Layer::init()) return false;
+    if (isMedalPageLaunchedFromPauseMenu) setKeypadEnabled(true);
+    return true;
+}
+
+void WarModeMedal::keyBackClicked() {
+    if (!isMedalPageLaunchedFromPauseMenu) return;
+    engine::RefPtr<WarModeMedal> keep = this;
+    Sounds::itemOtherButtonTapped();
+    setKeypadEnabled(false);
+    isMedalPageLaunchedFromPauseMenu = false;
+    removeFromParentAndCleanup(true);
+    isReturnedFromMedalPage = true;
 }

@@ -75,6 +75,16 @@ const Picture kImages[] = {
     {"zenqo-v2-0-ui-score-bar.png", 300, 64},
     {"zenqo-v2-0-ui-pause-btn.png", 60, 60},
     {"zenqo-v2-0-ui-achieve-box.png", 300, 100},
+    {"zenqo-v2-0-ui-leaf.png", 200, 300},
+    {"zenqo-v2-0-ui-selection-box.png", 500, 600},
+    {"zenqo-v2-0-ui-music-btn-on.png", 80, 80},
+    {"zenqo-v2-0-ui-music-btn-off.png", 80, 80},
+    {"zenqo-v2-0-ui-sound-btn-on.png", 80, 80},
+    {"zenqo-v2-0-ui-sound-btn-off.png", 80, 80},
+    {"zenqo-v2-0-ui-resume-btn-text.png", 160, 60},
+    {"zenqo-v2-0-ui-restart-btn-text.png", 160, 60},
+    {"zenqo-v2-0-ui-objectives-btn-text.png", 200, 60},
+    {"zenqo-v2-0-ui-main-menu-btn-text.png", 200, 60},
 };
 // Every frame it takes from the sprite-frame cache, and the test creature's.
 const Picture kFrames[] = {

@@ -98,13 +98,18 @@ public:
     void pickInfoImage() override;
     void stopCounting() override { ++stopCountingCalls; }
     void showMedalUnlockedMessage() override;
-    void openPauseMenu() override { ++pauseMenusOpened; }
+    // Counts the pause menus asked for; builds the real one when `realPauseMenu` is set.
+    void openPauseMenu() override {
+        ++pauseMenusOpened;
+        if (realPauseMenu) BaseGamePlayMenuLayer::openPauseMenu();
+    }
     engine::Node* box() const { return achieveBox.get(); }
     size_t queued() const { return medalMessageQueue.size(); }
     bool showing() const { return isMedalMessageShowing; }
 
     int stopCountingCalls = 0;
     int pauseMenusOpened = 0;
+    bool realPauseMenu = false;
     std::vector<int> bannersShown;
 };
 
