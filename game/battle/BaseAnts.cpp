@@ -137,26 +137,9 @@ void BaseAnts::antsUpdate() {
     if (war && state == kCreatureWalking && getPositionY() < 5 * rowHeight - rowHeight / 2)
         state = kCreatureAttacking;
 
-    // Face the motion; the art faces down at rotation 0.
-    const Vec2 d = lastPosition - getPosition();
-    lastPosition = getPosition();
-    if (d.x != 0 || d.y != 0) {
-        const float a = std::atan(d.x / d.y) * kDegreesPerRadian;
-        setRotation(d.y >= 0 ? a : 180 + std::trunc(a));
-    }
-
+    faceTheMotion();
     if (state == kCreatureWalking) {
-        auto* sampler = dynamic_cast<PathSampler*>(getActionByTag(kPathActionTag));
-        if (sampler && !sampler->samples.empty()) {
-            readyToMove = false;
-            const Vec2 next = sampler->samples.front();
-            sampler->samples.pop_front();
-            const float seconds = travelTime(getPosition().distance(next), speed);
-            // The move sits in a sequence, so it starts when first stepped, from wherever the earlier
-            // steps have brought the creature by then.
-            runAction(Sequence::create(
-                {MoveTo::create(seconds, next), CallFunc::create(this, &BaseAnts::AntMoveAfterDelay)}));
-        }
+        followThePath();
     } else if (state == kCreatureAttacking) {
         CreatureArray* list = targets.get();
         if (!list) return;
@@ -174,6 +157,29 @@ void BaseAnts::antsUpdate() {
             }
         }
     }
+}
+
+void BaseAnts::faceTheMotion() {
+    // The art faces down at rotation 0.
+    const Vec2 d = lastPosition - getPosition();
+    lastPosition = getPosition();
+    if (d.x != 0 || d.y != 0) {
+        const float a = std::atan(d.x / d.y) * kDegreesPerRadian;
+        setRotation(d.y >= 0 ? a : 180 + std::trunc(a));
+    }
+}
+
+void BaseAnts::followThePath() {
+    auto* sampler = dynamic_cast<PathSampler*>(getActionByTag(kPathActionTag));
+    if (!sampler || sampler->samples.empty()) return;
+    readyToMove = false;
+    const Vec2 next = sampler->samples.front();
+    sampler->samples.pop_front();
+    const float seconds = travelTime(getPosition().distance(next), speed);
+    // The move sits in a sequence, so it starts when first stepped, from wherever the earlier steps have
+    // brought the creature by then.
+    runAction(Sequence::create(
+        {MoveTo::create(seconds, next), CallFunc::create(this, &BaseAnts::AntMoveAfterDelay)}));
 }
 
 void BaseAnts::attack() {

@@ -129,6 +129,12 @@ public:
     engine::Vec2 lastPosition;  // the position at the previous update, for the heading
 
 protected:
+    // The two steps of the per-frame update that creatures with their own update reuse: turn to face
+    // the motion since `lastPosition` and remember the position; take the next queued sample of the path
+    // sampler (tag 800), if any, and start the move to it at the creature's speed.
+    void faceTheMotion();
+    void followThePath();
+
     float lives = 0;
     float health = 0;
     float speed = 0;

@@ -11,8 +11,8 @@ Scene* WarMode::scene() {
         return nullptr;
     }
     Scene* scene = Scene::create();
-    scene->setTag(10000);
-    scene->addChild(battle, 0, 10001);
+    scene->setTag(kBattleSceneTag);
+    scene->addChild(battle, 0, kBattleLayerTag);
     return scene;
 }
 
@@ -21,5 +21,23 @@ WarMode* WarMode::create() {
 }
 
 bool WarMode::init() {
-    return Layer::init();
+    return BaseGamePlay::init();
 }
+
+bool WarMode::createFireBall(Vec2 point, int n) {
+    return false;
+}
+
+bool WarMode::throwFireBall(int n, float angle) {
+    return false;
+}
+
+void WarMode::removeFireBall(int n) {}
+
+void WarMode::executeSpreadAntAttack(Leaf* leaf, Rect box, int count, int patternType) {}
+
+void WarMode::executeSpreadAntAttack(Queen* queen, Rect box, int count, int spreadType) {}
+
+void WarMode::throwShockWave(Vec2 point) {}
+
+void WarMode::reloadObjects(Leaf* leaf) {}

@@ -1,0 +1,3 @@
+#include "game/war/CoinBettle.h"
+
+bool CoinBettle::isAnyCoinBeetleKilled = false;

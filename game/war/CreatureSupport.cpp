@@ -1,0 +1,73 @@
+#include "game/war/CreatureSupport.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/core/Director.h"
+#include "engine/core/Touch.h"
+#include "engine/scene/SpriteFrame.h"
+#include "game/battle/BaseAnts.h"
+#include "game/battle/TextObject.h"
+
+using namespace engine;
+
+namespace {
+
+SpriteFrame* namedFrame(const char* pattern, int i) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, i);
+    SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name);
+    if (!frame) log("Creature: no animation frame \"%s\"", name);
+    return frame;
+}
+
+}  // namespace
+
+Animation* frameAnimation(const char* pattern, std::initializer_list<int> frames, float delay) {
+    std::vector<SpriteFrame*> list;
+    for (int i : frames)
+        list.push_back(namedFrame(pattern, i));
+    return Animation::create(list, delay);
+}
+
+Animation* frameAnimation(const char* pattern, int count, float delay) {
+    std::vector<SpriteFrame*> list;
+    for (int i = 1; i <= count; ++i)
+        list.push_back(namedFrame(pattern, i));
+    return Animation::create(list, delay);
+}
+
+void showFrame(Sprite* sprite, const std::string& frameName) {
+    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(frameName)) {
+        sprite->setDisplayFrame(frame);
+    } else {
+        log("Creature: no frame \"%s\"", frameName.c_str());
+    }
+}
+
+Vec2 parkingPoint() {
+    const Size win = Director::shared().getWinSize();
+    return {win.width + 0.1f * win.width, win.height + 0.5f * win.height};
+}
+
+bool tapReaches(const BaseAnts* creature, const Touch* touch) {
+    const float reach = creature->getContentSize().width * creature->getScaleX() * creature->tapFactor;
+    return touch->getLocation().distance(creature->getPosition()) < reach;
+}
+
+Vec2 nearerBottomCorner(Vec2 from) {
+    const float W = Director::shared().getWinSize().width;
+    const Vec2 left(0, 0), right(W, 0);
+    return from.distance(left) < from.distance(right) ? left : right;
+}
+
+CallFunc* restoreStateCall(BaseAnts* creature, int rememberedState) {
+    RefPtr<TextObject> text = TextObject::create(std::to_string(rememberedState));
+    RefPtr<BaseAnts> keep = creature;
+    return CallFunc::create([keep, text] { keep->resetToState(text.get()); });
+}
+
+CallFunc* resetToWalkingCall(BaseAnts* creature) {
+    return CallFunc::create<BaseAnts>(creature, &BaseAnts::resetToState);
+}

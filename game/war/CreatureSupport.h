@@ -1,0 +1,59 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+class CallFunc;
+class Touch;
+}  // namespace engine
+class BaseAnts;
+
+// What the War creatures (and the colourful ladybug of both modes) share beyond the creature base: how
+// they are made, their frame animations, their place in the pool and their tap reach.
+
+// Makes a creature in two steps: constructs it with the arguments, then runs its initialisation, which
+// takes its first frame and sets it up. A creature whose initialisation fails (its first frame is missing)
+// is never handed out: the failure is logged under the name and the answer is null.
+template <class T, class... Args>
+T* makeCreature(const char* name, Args&&... args) {
+    T* creature = new T(std::forward<Args>(args)...);
+    if (!creature->initCreature()) {
+        engine::log("%s: its first frame is missing; the creature is not built", name);
+        delete creature;
+        return nullptr;
+    }
+    creature->autorelease();
+    return creature;
+}
+
+// The frames `pattern` (a "%d" name) in the order given, `delay` seconds each; missing frames are logged
+// and left out.
+engine::Animation* frameAnimation(const char* pattern, std::initializer_list<int> frames, float delay);
+// The frames `pattern` 1 to count.
+engine::Animation* frameAnimation(const char* pattern, int count, float delay);
+
+// Shows a frame of the sprite-frame cache; a missing frame is logged and the sprite keeps its frame.
+void showFrame(engine::Sprite* sprite, const std::string& frameName);
+
+// Where pooled creatures wait: (1.1 W, 1.5 H), outside the window.
+engine::Vec2 parkingPoint();
+
+// Whether a touch lies closer to the creature's position than its whole displayed width times its tap
+// factor.
+bool tapReaches(const BaseAnts* creature, const engine::Touch* touch);
+
+// The nearer bottom corner: (0, 0) when strictly nearer than (W, 0), otherwise (W, 0).
+engine::Vec2 nearerBottomCorner(engine::Vec2 from);
+
+// The call at the end of a hurt blink that gives the creature back the state it had: `resetToState` with
+// the state written as a decimal text.
+engine::CallFunc* restoreStateCall(BaseAnts* creature, int rememberedState);
+// The call at the end of a blink that sets the creature walking again (`resetToState()`).
+engine::CallFunc* resetToWalkingCall(BaseAnts* creature);

@@ -1,0 +1,3 @@
+#include "game/war/LeprechaunBettle.h"
+
+int LeprechaunBettle::totalNoOftimesLeprechaunTapped = 0;

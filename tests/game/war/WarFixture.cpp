@@ -1,0 +1,173 @@
+#include "WarFixture.h"
+
+#include <algorithm>
+
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/LabelBMFont.h"
+#include "game/battle/BaseAnts.h"
+#include "game/battle/Hole.h"
+#include "game/war/LadyBugThree.h"
+#include "game/war/Leaf.h"
+
+using namespace engine;
+using namespace battletest;
+
+namespace wartest {
+
+// --- WarBattle --------------------------------------------------------------------------------------
+
+WarBattle* WarBattle::create() {
+    return createWithInit<WarBattle>();
+}
+
+bool WarBattle::init() {
+    if (!WarMode::init()) return false;
+    targets = CreatureArray::create();
+    creaturesInPlay = CreatureArray::create();
+    holePool = HoleArray::create();
+    initiateInGameMessages();
+    return true;
+}
+
+void WarBattle::startGamePlay() {
+    takeTouchesAgain();
+    gameState = kBattleRunning;
+}
+
+void WarBattle::record(Call call) {
+    call.at = clock;
+    calls.push_back(call);
+}
+
+std::vector<WarBattle::Call> WarBattle::callsOf(const std::string& what) const {
+    std::vector<Call> found;
+    for (const Call& c : calls)
+        if (c.what == what) found.push_back(c);
+    return found;
+}
+
+bool WarBattle::createFireBall(Vec2 point, int n) {
+    record({"create", n, 0, point, {}});
+    if (!getChildByTag(kFireballTagBase + n)) addChild(Node::create(), 0, kFireballTagBase + n);
+    return true;
+}
+
+bool WarBattle::throwFireBall(int n, float angle) {
+    record({"throw", n, angle, {}, {}});
+    return getChildByTag(kFireballTagBase + n) != nullptr;
+}
+
+void WarBattle::removeFireBall(int n) {
+    record({"remove", n, 0, {}, {}});
+    if (Node* fireball = getChildByTag(kFireballTagBase + n)) removeChild(fireball, true);
+}
+
+void WarBattle::executeSpreadAntAttack(Leaf* leaf, Rect box, int count, int patternType) {
+    record({"spread-leaf", count, static_cast<float>(patternType), {}, box});
+}
+
+void WarBattle::executeSpreadAntAttack(Queen* queen, Rect box, int count, int spreadType) {
+    record({"spread-queen", count, static_cast<float>(spreadType), {}, box});
+}
+
+void WarBattle::throwShockWave(Vec2 point) {
+    record({"wave", 0, 0, point, {}});
+}
+
+void WarBattle::gameOver(GameOverType type) {
+    record({"over", type, 0, {}, {}});
+}
+
+void WarBattle::weaponTerminationMessage(WeaPonsType type, bool touched) {
+    reports.push_back({type, touched, false, {}, {}});
+}
+
+void WarBattle::weaponTerminationMessage(WeaPonsType type, const std::vector<std::string>& kills,
+                                         Vec2 where) {
+    reports.push_back({type, false, true, kills, where});
+}
+
+void WarBattle::reloadObjects(LadyBugThree* creature) {
+    returned(creature, "LadyBugThree");
+}
+
+void WarBattle::reloadObjects(Leaf* leaf) {
+    returned(leaf, "Leaf");
+}
+
+void WarBattle::returned(BaseAnts* creature, const char* kind) {
+    returns.push_back({kind, creature, creature->state, clock});
+    if (creaturesInPlay) creaturesInPlay->remove(creature);
+}
+
+// --- the fixture ------------------------------------------------------------------------------------
+
+void WarTest::SetUp() {
+    BattleTest::SetUp();
+    FileUtils::shared().addSearchPath(OXU_ASSET_DIR);
+    for (const char* sheet : {"zenqo-v2-0-char-all-ants.plist", "zenqo-v2-0-char-blueant.plist",
+                              "zenqo-v2-0-char-leaf.plist", "zenqo-v2-0-char-wave.plist"})
+        ASSERT_GT(SpriteFrameCache::shared().addSpriteFramesWithFile(sheet), 0u) << sheet;
+}
+
+void WarTest::buildWar() {
+    scene = Scene::create();
+    scene->setTag(kBattleSceneTag);
+    scene->addChild(TestBackdrop::create());
+    war = WarBattle::create();
+    ASSERT_NE(war, nullptr);
+    scene->addChild(war, 0, kBattleLayerTag);
+    hud = TestHud::create();
+    ASSERT_NE(hud, nullptr);
+    scene->addChild(hud);
+    Director::shared().runWithScene(scene);
+    war->startGamePlay();
+}
+
+void WarTest::warStep(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        step();
+        if (war) war->clock += kFrame;
+    }
+}
+
+Touch* WarTest::touchAt(Vec2 p) {
+    RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch(static_cast<int>(touches.size()) + 1));
+    touch->setStart(p);
+    touches.push_back(touch);
+    return touch.get();
+}
+
+void WarTest::place(BaseAnts* creature, Vec2 at, int state) {
+    ASSERT_NE(creature, nullptr);
+    if (!creature->getParent()) war->addChild(creature, 1);
+    war->creaturesInPlay->add(creature);
+    creature->setPosition(at);
+    creature->lastPosition = at;
+    creature->setScale(creatureScale());
+    creature->state = state;
+}
+
+std::vector<WarTest::Floating> WarTest::floatingLabels() const {
+    std::vector<Floating> found;
+    for (const auto& child : war->getChildren())
+        if (auto* label = dynamic_cast<LabelBMFont*>(child.get()))
+            found.push_back({label->getString(), label->getColor()});
+    return found;
+}
+
+std::vector<std::string> WarTest::floatingTexts() const {
+    std::vector<std::string> found;
+    for (const Floating& f : floatingLabels())
+        found.push_back(f.text);
+    return found;
+}
+
+bool WarTest::effectPlayed(const std::string& file) const {
+    const auto files = effectsPlayed();
+    return std::find(files.begin(), files.end(), file) != files.end();
+}
+
+}  // namespace wartest
