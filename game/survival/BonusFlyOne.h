@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/survival/SurvivalBonusFly.h"
+
+// The bonus fly of the first bonus-fly event (kind 1025).
+class BonusFlyOne : public SurvivalBonusFly {
+public:
+    // Null (logged) when its first frame is missing.
+    static BonusFlyOne* create(CreatureArray* targets);
+    void BonusFlyOneWalkAnimation() { buildFlyAnimation(); }
+    void BonusFlyOneCoinGivingAnimation() { buildCoinAnimation(); }
+
+protected:
+    void handBack() override;
+
+private:
+    template <class T, class... Args>
+    friend T* createCreature(const char*, Args&&...);
+    explicit BonusFlyOne(CreatureArray* targets);
+    bool setUp() { return setUpFly(); }
+};

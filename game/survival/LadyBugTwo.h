@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/survival/SurvivalLadyBug.h"
+
+// The red ladybug (kind 1023).
+class LadyBugTwo : public SurvivalLadyBug {
+public:
+    // Null (logged) when its first frame is missing.
+    static LadyBugTwo* create(CreatureArray* targets);
+    void LadyBugTwoWalkAnimation() { buildWalkAnimation(); }
+
+protected:
+    void handBack() override;
+
+private:
+    template <class T, class... Args>
+    friend T* createCreature(const char*, Args&&...);
+    explicit LadyBugTwo(CreatureArray* targets);
+    bool setUp() { return setUpLadyBug(); }
+};
