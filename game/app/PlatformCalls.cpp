@@ -10,9 +10,11 @@
 #include "game/app/SaturatingAdd.h"
 
 void PlatformCalls::bannerAdShowCall() {
+    ++requests.bannerShows;
     ActivityClassHelper::bannerAdShow();
 }
 void PlatformCalls::bannerAdHideCall() {
+    ++requests.bannerHides;
     ActivityClassHelper::bannerAdHide();
 }
 void PlatformCalls::gameOverAdCall() {
@@ -49,6 +51,7 @@ void PlatformCalls::moreAppsCall() {
     ActivityClassHelper::moreAppCall();
 }
 void PlatformCalls::userSuportCall() {
+    ++requests.userSupports;
     ActivityClassHelper::userSupportCall();
 }
 
@@ -101,6 +104,7 @@ void PlatformCalls::inAppResult(int result) {
 }
 
 void PlatformCalls::oxuClassicOpen(int) {
+    ++requests.siblingOpens;
     ActivityClassHelper::openOXUClassic();
 }
 void PlatformCalls::stopDirectorAnim() {

@@ -8,6 +8,22 @@ inline constexpr const char* kMediumCoinPackId = "org.oxu.game.mediumcoinpack";
 inline constexpr const char* kLargeCoinPackId = "org.oxu.game.largecoinpack";
 inline constexpr const char* kStockpileOfCoinsId = "org.oxu.game.stockpileofcoins";
 
+// This platform's fixed answers of the facade. Tests change them to walk the pages' other branches and
+// put them back with `PlatformCalls::answers = {}`.
+struct PlatformAnswers {
+    bool fbButtonShow = true;
+    bool pushHolderAdAvailable = false;
+    int oxuClassicIdentity = 1;
+};
+
+// What the pages asked of the host so far, counted by the facade because a host may not answer at all.
+struct PlatformRequests {
+    int bannerShows = 0;
+    int bannerHides = 0;
+    int userSupports = 0;
+    int siblingOpens = 0;
+};
+
 // The one interface through which pages reach platform services. Each operation forwards to the host
 // bridge, keeps a little state in the settings store, posts a notification, or gives this platform's
 // fixed answer. Callers never need to know which.
@@ -15,13 +31,17 @@ class PlatformCalls {
 public:
     PlatformCalls() = delete;
 
+    // This platform's fixed answers (tests change them) and what was asked of the host so far.
+    static inline PlatformAnswers answers;
+    static inline PlatformRequests requests;
+
     // --- ads ----------------------------------------------------------------------------------------
     static void bannerAdShowCall();
     static void bannerAdHideCall();
     static void gameOverAdCall();
     static void initPauseAdd() {}
     static void showPauseMenuAd(bool) {}
-    static bool isPushHolderAdAvailabel() { return false; }
+    static bool isPushHolderAdAvailabel() { return answers.pushHolderAdAvailable; }
     static void pushHolderAdShow() {}
 
     // --- leaderboards and scores --------------------------------------------------------------------
@@ -38,7 +58,7 @@ public:
     static void mailShareCall();
     static void fbScoreShareCall(int score);
     static void twScoreShareCall(int score);
-    static bool fbButtonShow() { return true; }
+    static bool fbButtonShow() { return answers.fbButtonShow; }
     static bool twButtonShow() { return true; }
 
     // --- social log-in: never logged in on this platform ---------------------------------------------
@@ -84,7 +104,7 @@ public:
     static void purchaseInGameProductWithId(const std::string&) {}
 
     // --- sibling game, device and director ----------------------------------------------------------
-    static int oxuClassicIdentity() { return 1; }
+    static int oxuClassicIdentity() { return answers.oxuClassicIdentity; }
     static void oxuClassicOpen(int identity);
     static void appStoreCall_obj() {}
     static bool checkRetina() { return true; }

@@ -4,9 +4,12 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/ui/ParticleSystem.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/PlatformCalls.h"
 #include "game/app/Sounds.h"
+#include "game/pages/OXUclassicAd.h"
 #include "game/pages/OptionPage.h"
 #include "game/store/StorePage.h"
 #include "game/survival_menus/SurvivalSelection.h"
@@ -19,6 +22,10 @@ namespace {
 // Where the stone menu's nodes wait below the window and stand when raised.
 constexpr float kBelow = -0.1f;
 constexpr float kSlotY = 0.0425f;
+// Where the share button stands, and how far down the fan's items spread from it (as factors of its
+// height): Facebook, Twitter, mail.
+constexpr float kShareX = 0.9f, kShareY = 0.85f;
+constexpr float kFanFactors[3] = {0.9f, 0.8f, 0.7f};
 
 }  // namespace
 
@@ -62,9 +69,120 @@ void HomePage::homePageBackgroundCall() {
     addDownBar(2);
 }
 
-void HomePage::pushMenu() {}
+void HomePage::pushMenu() {
+    // Without a push-holder ad the item would never be added: nothing of it is built.
+    if (!PlatformCalls::isPushHolderAdAvailabel()) return;
+    pushHolderImage = Sprite::createWithSpriteFrameName("zenqo-v2-0-ui-push-holder-ani-1.png");
+    Sprite* pressed = Sprite::createWithSpriteFrameName("zenqo-v2-0-ui-push-holder-ani-1.png");
+    if (!pushHolderImage || !pressed) {
+        log("HomePage: no push-holder frames; the push holder is left out");
+        pushHolderImage = nullptr;
+        return;
+    }
+    pressed->setOpacity(160);
+    MenuItemSprite* item = MenuItemSprite::create(pushHolderImage, pressed,
+                                                  MenuItem::bind(this, &HomePage::buttonEffectFunction));
+    item->setTag(kPushHolderTag);
+    item->setScale(creatureScale());
+    item->setPosition(at(0.3f, 1.1f));
+    item->runAction(RepeatForever::create(Sequence::create({
+        MoveTo::create(2.0f, at(0.3f, 0.88f)),
+        CallFunc::create(this, &HomePage::pushMenuStartAnimation),
+        DelayTime::create(0.6f),
+        CallFunc::create(this, &HomePage::setPushDisplayFrame),
+        DelayTime::create(5.5f),
+        CallFunc::create(this, &HomePage::setPushAnimationReverse),
+        MoveTo::create(2.0f, at(0.3f, 1.15f)),
+        DelayTime::create(5.0f),
+    })));
+    addMenu({item}, 1);
+    pushHolderItem = item;
+}
 
-void HomePage::antAnimationCaller() {}
+void HomePage::pushMenuStartAnimation() {}
+
+void HomePage::setPushDisplayFrame() {
+    if (!pushHolderImage) return;
+    pushHolderImage->stopAllActions();
+    if (SpriteFrame* f = SpriteFrameCache::shared().spriteFrameByName("zenqo-v2-0-ui-push-holder-ani-6.png"))
+        pushHolderImage->setDisplayFrame(f);
+}
+
+void HomePage::setPushAnimationReverse() {
+    if (!pushHolderImage) return;
+    pushHolderImage->stopAllActions();
+    if (SpriteFrame* f = SpriteFrameCache::shared().spriteFrameByName("zenqo-v2-0-ui-push-holder-ani-7.png"))
+        pushHolderImage->setDisplayFrame(f);
+}
+
+void HomePage::antAnimationCaller() {
+    const float m = creatureScale();
+    const Size win = winSize();
+    const float w = win.width;
+    struct Figure {
+        const char* image;
+        int z;
+        Vec2 rest;
+    };
+    // Created in this order; the characters' heights follow the window's width.
+    const Figure figures[4] = {
+        {"zenqo-v2-0-ui-main-menu-character-1.png", 1, {0.25f * w, 0.5f * win.height + 0.05f * w}},
+        {"zenqo-v2-0-ui-main-menu-character-3.png", 2, {0.72f * w, 0.5f * win.height}},
+        {"zenqo-v2-0-ui-main-menu-character-2.png", 0, {0.5f * w, 0.5f * win.height + 0.175f * w}},
+        {"zenqo-v2-0-ui-main-menu-title.png", 5, at(0.5f, 0.42f)},
+    };
+    const bool intro = !playAntAnimation;
+    if (intro) {
+        PlatformCalls::bannerAdShowCall();
+        playAntAnimation = true;
+    }
+    Sprite* sprites[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        sprites[i] = Sprite::create(figures[i].image);
+        if (!sprites[i]) continue;
+        sprites[i]->setScale(m);
+        sprites[i]->setPosition(figures[i].rest);
+        addChild(sprites[i], figures[i].z);
+    }
+    if (!intro) return;
+    struct Entry {
+        Vec2 from;
+        float delay;
+    };
+    const Entry entries[3] = {
+        {{-0.69f * w, 0.5f * win.height + 0.1f * w}, 0.55f},
+        {{1.69f * w, 0.5f * win.height + 0.1f * w}, 0.55f},
+        {{0.5f * w, 1.5f * win.height + 0.075f * w}, 0.2f},
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!sprites[i]) continue;
+        sprites[i]->setPosition(entries[i].from);
+        moveAfter(sprites[i], entries[i].delay, figures[i].rest, 0.35f);
+    }
+    if (Sprite* title = sprites[3]) {
+        title->setScale(4 * m);
+        title->setOpacity(0);
+        title->runAction(Sequence::create({DelayTime::create(0.9f), FadeTo::create(0.3f, 255)}));
+        title->runAction(Sequence::create({DelayTime::create(1.0f), ScaleTo::create(0.3f, m),
+                                           CallFunc::create(this, &HomePage::addDisplayParticle)}));
+        title->runAction(
+            Sequence::create({DelayTime::create(1.0f), CallFunc::create(this, &HomePage::soundOfTitle)}));
+    }
+    Sounds::playMainMenuCharacterSound();
+}
+
+void HomePage::soundOfTitle() {
+    Sounds::playMainMenuTitleSound();
+}
+
+void HomePage::addDisplayParticle() {
+    ParticleSystem* smoke = ParticleSystem::create("Title-Smoke.plist");
+    if (!smoke) return;
+    smoke->setScale(pageScaleX() * newScaleMultiplier, pageScaleY() * newScaleMultiplier);
+    smoke->setPosition(at(0.5f, 0.42f));
+    smoke->setAutoRemoveOnFinish(true);
+    addChild(smoke, 4);
+}
 
 void HomePage::mainHomeMenuCall() {
     const bool modeChoice = isTappedBackButtonFromSelectionScene;
@@ -122,10 +240,57 @@ void HomePage::mainHomeMenuCall() {
         p.node->setPosition(p.placed);
         if (p.delay >= 0) moveAfter(p.node, p.delay, p.raised, 0.3f);
     }
-    addMenu({modeItem, storeItem, classicItem, optionsItem, warItem, survivalItem}, 1);
+    shareItem =
+        pressedLookItem("zenqo-v2-0-ui-share-btn.png", MenuItem::bind(this, &HomePage::shareButtonPressed));
+    if (shareItem) {
+        setPageScale(shareItem);
+        shareItem->setPosition(at(kShareX, kShareY));
+        shareItem->setVisible(PlatformCalls::fbButtonShow());
+    }
+    addMenu({modeItem, storeItem, classicItem, optionsItem, warItem, survivalItem, shareItem}, 1);
     runAction(
         Sequence::create({DelayTime::create(0.1f), CallFunc::create(this, &HomePage::stonesAppearing)}));
-    // The share button and its fan join the stone menu with their own piece of the page.
+    shareFanCall();
+}
+
+void HomePage::shareFanCall() {
+    facebookItem = pageButton("zenqo-v2-0-ui-facebook-btn.png", kFacebookTag, at(kShareX, kShareY));
+    twitterItem = pageButton("zenqo-v2-0-ui-twitter-btn.png", kTwitterTag, at(kShareX, kShareY));
+    mailItem = pageButton("zenqo-v2-0-ui-mail-btn.png", kMailTag, at(kShareX, kShareY));
+    for (MenuItemSprite* item : {facebookItem, twitterItem, mailItem})
+        if (item) item->setVisible(false);
+    // Without a share button the mail button stands in its place.
+    if (mailItem && !PlatformCalls::fbButtonShow()) mailItem->setVisible(true);
+    addMenu({facebookItem, twitterItem, mailItem}, 5);
+}
+
+void HomePage::shareButtonPressed(Ref*) {
+    if (!buttonsEnabled) return;
+    buttonsEnabled = false;
+    schedule(&HomePage::EnableButtonAction, 0.5f);
+    const Vec2 share = at(kShareX, kShareY);
+    MenuItemSprite* fan[3] = {facebookItem, twitterItem, mailItem};
+    if (!shareFanOpen) {
+        Sounds::sharePressed();
+        shareFanOpen = true;
+        for (int i = 0; i < 3; ++i) {
+            if (!fan[i]) continue;
+            fan[i]->setVisible(true);
+            fan[i]->runAction(MoveTo::create(0.2f, {share.x, share.y * kFanFactors[i]}));
+        }
+        return;
+    }
+    shareFanOpen = false;
+    Sounds::sharePressed();
+    for (MenuItemSprite* item : fan) {
+        if (!item) continue;
+        item->runAction(Sequence::create(
+            {MoveTo::create(0.2f, share), CallFunc::create(this, &HomePage::shareMenuInvisible)}));
+    }
+}
+
+void HomePage::shareMenuInvisible(Node* item) {
+    if (item) item->setVisible(false);
 }
 
 void HomePage::bottomHomeMenuCall() {
@@ -183,6 +348,8 @@ MenuItemSprite* HomePage::itemWithTag(int tag) const {
             return moreItem;
         case kClassicTag:
             return classicItem;
+        case kPushHolderTag:
+            return pushHolderItem;
         default:
             return nullptr;
     }
@@ -362,6 +529,9 @@ void HomePage::sceneTransition(Node* item) {
             break;
         case kSurvivalTag:
             target = &SurvivalSelection::scene;
+            break;
+        case kClassicTag:
+            target = &OXUclassicAd::scene;
             break;
         default:
             return;

@@ -32,6 +32,18 @@ public:
     // Scales a node to W fx/(s 320) across and H fy/(s 480) up.
     static void scaleFactorOfObject(engine::Node* node, float fx, float fy);
 
+    // The intro's title cue and smoke.
+    void soundOfTitle();
+    void addDisplayParticle();
+    // Opens or closes the share fan, under a press lock of its own 0.5 s.
+    void shareButtonPressed(engine::Ref* sender);
+    // Hides a fan item once it is back under the share button.
+    void shareMenuInvisible(engine::Node* item);
+    // The steps of the push holder's cycle.
+    void pushMenuStartAnimation();
+    void setPushDisplayFrame();
+    void setPushAnimationReverse();
+
     // Whether the stones show the main state (told by the more-apps item standing in the left slot).
     bool isMainState() const;
 
@@ -40,6 +52,9 @@ public:
     engine::Sprite* getLeftStone() const { return leftStone; }
     engine::Sprite* getRightStone() const { return rightStone; }
     engine::MenuItemSprite* itemWithTag(int tag) const;
+    engine::MenuItemSprite* getShareItem() const { return shareItem; }
+    engine::Sprite* getPushHolderImage() const { return pushHolderImage; }
+    bool isShareFanOpen() const { return shareFanOpen; }
 
     // Item tags.
     static constexpr int kModeTag = 1;
@@ -63,10 +78,12 @@ protected:
 
 private:
     void homePageBackgroundCall();
-    // The push holder (built only when the host has a push-holder ad) and the intro of characters and
-    // title come with their own pieces of the page; these are the places the build calls them.
+    // The push holder, added only when the host has a push-holder ad.
     void pushMenu();
+    // The first home page of a run plays the intro of characters and title; every later one shows them
+    // standing still.
     void antAnimationCaller();
+    void shareFanCall();
     void mainHomeMenuCall();
     void bottomHomeMenuCall();
 
@@ -94,5 +111,8 @@ private:
     engine::MenuItemSprite* facebookItem = nullptr;
     engine::MenuItemSprite* twitterItem = nullptr;
     engine::MenuItemSprite* mailItem = nullptr;
+    engine::MenuItemSprite* shareItem = nullptr;
     engine::Sprite* pushHolderImage = nullptr;
+    // Only when it was added to the page.
+    engine::MenuItemSprite* pushHolderItem = nullptr;
 };

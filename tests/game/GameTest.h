@@ -25,6 +25,7 @@
 #include "engine/ui/BMFont.h"
 #include "engine/ui/ParticleSystem.h"
 #include "game/app/GameGlobals.h"
+#include "game/app/PlatformCalls.h"
 #include "game/app/Sounds.h"
 
 namespace gametest {
@@ -33,7 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Sets every layout, sound and navigation global, and the stored sound ids, back to their values at load.
+// Sets every layout, sound and navigation global, the stored sound ids and the platform facade's answers
+// and request counts back to their values at load.
 inline void resetGameGlobals() {
     scaleForRetinaDevice = 0;
     newScaleMultiplier = 0;
@@ -46,6 +48,8 @@ inline void resetGameGlobals() {
     isReturnedFromMedalPage = isReturnedFromMissionPage = false;
     Sounds::sawSoundTag = Sounds::missionMedalStopTag = Sounds::bombSoundTag = 0;
     Sounds::superFireballSoundTag = Sounds::queenTalkingSoundTag = Sounds::queenShockwave = 0;
+    PlatformCalls::answers = {};
+    PlatformCalls::requests = {};
 }
 
 // Drops every image, frame, font and particle file loaded so far.

@@ -23,7 +23,7 @@ const char* const kScript =
     "wait 3.5s\n"
     "shot home\n"
     "tap 50% 81%\n"  // mode
-    "wait 1.2s\n"
+    "wait 3s\n"  // the swap, and the intro's title smoke gone
     "shot modes\n"
     "tap 50% 81%\n"  // War
     "wait 2s\n"

@@ -51,6 +51,32 @@ inline const std::vector<std::pair<std::string, std::pair<int, int>>>& standInIm
         {"zenqo-v2-0-ui-mode-selection-background-btn-2.png", {140, 50}},
         {"zenqo-v2-0-ui-submedels-box.png", {520, 360}},
         {"zenqo-v2-0-ui-ok-btn-text.png", {150, 60}},
+        {"zenqo-v2-0-ui-main-menu-character-1.png", {220, 260}},
+        {"zenqo-v2-0-ui-main-menu-character-2.png", {260, 260}},
+        {"zenqo-v2-0-ui-main-menu-character-3.png", {220, 260}},
+        {"zenqo-v2-0-ui-main-menu-title.png", {420, 200}},
+        {"zenqo-v2-0-ui-share-btn.png", {120, 54}},
+        {"zenqo-v2-0-ui-facebook-btn.png", {160, 54}},
+        {"zenqo-v2-0-ui-twitter-btn.png", {160, 54}},
+        {"zenqo-v2-0-ui-mail-btn.png", {160, 54}},
+        {"zenqo-v2-0-ui-selection-box-store.png", {560, 640}},
+        {"zenqo-v2-0-ui-title-options.png", {340, 84}},
+        {"zenqo-v2-0-ui-music-btn-on.png", {190, 64}},
+        {"zenqo-v2-0-ui-music-btn-off.png", {190, 64}},
+        {"zenqo-v2-0-ui-sound-btn-on.png", {190, 64}},
+        {"zenqo-v2-0-ui-sound-btn-off.png", {190, 64}},
+        {"zenqo-v2-0-ui-user-support-btn-text.png", {300, 60}},
+        {"zenqo-v2-0-ui-antopedia-btn-text.png", {300, 60}},
+        {"zenqo-v2-0-ui-credit-btn-text.png", {300, 60}},
+        {"zenqo-v2-0-ui-antpedia-back-bg.png", {64, 96}},
+        {"zenqo-v2-0-ui-antpedia-bg.png", {64, 96}},
+        {"zenqo-v2-0-ui-antpedia-bar.png", {56, 400}},
+        {"zenqo-v2-0-ui-title-ant-o-pedia.png", {340, 84}},
+        {"zenqo-v2-0-ui-credits-text.png", {56, 1500}},
+        {"zenqo-v2-0-ui-title-credits.png", {340, 84}},
+        // Pictures by their names; the engine tells the format by the content.
+        {"oxuclassicad1.jpg", {64, 96}},
+        {"oxuclassicad2.jpg", {96, 64}},
     };
     return images;
 }
@@ -73,7 +99,7 @@ protected:
                 << " y=0 width=6 height=8 xoffset=0 yoffset=0 xadvance=7 page=0 chnl=15\n";
     }
 
-    // Every image, sheet and font the home and War selection pages open.
+    // Every image, sheet, font and particle file the front-end and War selection pages open.
     void writeStandInArt() {
         for (const auto& [name, size] : standInImages())
             writeImage(name, size.first, size.second);
@@ -85,6 +111,34 @@ protected:
                    {"zenqo-v2-0-ui-war-bg-1.png", "zenqo-v2-0-ui-war-bg-2.png", "zenqo-v2-0-ui-war-bg-3.png",
                     "zenqo-v2-0-ui-war-bg-4.png"});
         writeCoinFont();
+        writeSheet("zenqo-v2-0-ui-push-holder.plist",
+                   {"zenqo-v2-0-ui-push-holder-ani-1.png", "zenqo-v2-0-ui-push-holder-ani-6.png",
+                    "zenqo-v2-0-ui-push-holder-ani-7.png"});
+        writeImage("smoke-dot.png", 4, 4);
+        // The title smoke: a burst that emits for `seconds`, each puff living 0.5 s.
+        writeTitleSmoke(1.0);
+    }
+
+    void writeTitleSmoke(double seconds) {
+        std::ofstream out(assets() / "Title-Smoke.plist");
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n";
+        const std::vector<std::pair<std::string, std::string>> keys = {
+            {"maxParticles", "20"},
+            {"duration", std::to_string(seconds)},
+            {"emitterType", "0"},
+            {"particleLifespan", "0.5"},
+            {"speed", "0"},
+            {"angle", "90"},
+            {"startParticleSize", "8"},
+            {"finishParticleSize", "-1"},
+            {"startColorAlpha", "1"},
+            {"finishColorAlpha", "1"},
+            {"blendFuncSource", "770"},
+            {"blendFuncDestination", "771"},
+        };
+        for (const auto& [k, v] : keys)
+            out << "<key>" << k << "</key><real>" << v << "</real>\n";
+        out << "<key>textureFileName</key><string>smoke-dot.png</string>\n</dict></plist>\n";
     }
 
     // --- running ----------------------------------------------------------------------------------
@@ -118,6 +172,12 @@ protected:
     // --- input ------------------------------------------------------------------------------------
     void touchDown(engine::Vec2 at) {
         engine::Director::shared().getTouchDispatcher().touchBegan(nextTouch, at);
+    }
+    void touchMove(engine::Vec2 at) {
+        engine::Director::shared().getTouchDispatcher().touchMoved(nextTouch, at);
+    }
+    void touchCancel(engine::Vec2 at) {
+        engine::Director::shared().getTouchDispatcher().touchCancelled(nextTouch++, at);
     }
     void touchUp(engine::Vec2 at) {
         engine::Director::shared().getTouchDispatcher().touchEnded(nextTouch++, at);
