@@ -8,6 +8,7 @@
 
 #include "DataRules.h"
 #include "engine/platform/Plist.h"
+#include "game/war/WavePatterns.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -197,6 +198,13 @@ TEST(DataRules, MixesAntsAndTimesAPatternAsTheScheduleDoes) {
     EXPECT_EQ(l.creatures, 2);
     EXPECT_EQ(l.mixCreatures, 8);
     EXPECT_DOUBLE_EQ(l.timelineEnd, 10.0);
+}
+
+TEST(DataRules, MixTheWayTheBattleDoes) {
+    for (int type = 0; type <= 6; ++type)
+        for (int ants = 0; ants <= 60; ++ants)
+            EXPECT_EQ(normalWaveMix(ants, type), WaveSchedule::normalWaveMix(ants, type))
+                << ants << " of " << type;
 }
 
 TEST(DataRules, AcceptsWellFormedEntriesOfEveryKind) {
