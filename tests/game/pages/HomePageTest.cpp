@@ -24,12 +24,7 @@ protected:
 
     HomePage* build(bool modeChoice) {
         isTappedBackButtonFromSelectionScene = modeChoice;
-        HomePage* page = HomePage::create();
-        EXPECT_NE(page, nullptr);
-        Scene* s = Scene::create();
-        s->addChild(page);
-        show(s);
-        return page;
+        return showPage<HomePage>();
     }
 
     // Where a node stands, in fractions of the window.

@@ -151,6 +151,17 @@ protected:
         engine::Director::shared().runWithScene(scene);
     }
 
+    // Shows a page made by its own create, alone in a scene without its companions, as the first scene.
+    template <class T>
+    T* showPage() {
+        T* page = T::create();
+        EXPECT_NE(page, nullptr);
+        engine::Scene* s = engine::Scene::create();
+        if (page) s->addChild(page);
+        show(s);
+        return page;
+    }
+
     // The page of the running scene, when it is a T (null during a fade).
     template <class T>
     T* runningPage() const {
