@@ -1,6 +1,7 @@
 #include "WarFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -8,8 +9,13 @@
 #include "engine/ui/LabelBMFont.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/Hole.h"
+#include "game/war/BruteAnt.h"
+#include "game/war/CoinBettle.h"
 #include "game/war/LadyBugThree.h"
 #include "game/war/Leaf.h"
+#include "game/war/SpikyAnt.h"
+#include "game/war/SprinterAnt.h"
+#include "game/war/WarriorsAnt.h"
 
 using namespace engine;
 using namespace battletest;
@@ -89,6 +95,22 @@ void WarBattle::weaponTerminationMessage(WeaPonsType type, const std::vector<std
     reports.push_back({type, false, true, kills, where});
 }
 
+void WarBattle::reloadObjects(WarriorsAnt* creature) {
+    returned(creature, "WarriorsAnt");
+}
+
+void WarBattle::reloadObjects(SpikyAnt* creature) {
+    returned(creature, "SpikyAnt");
+}
+
+void WarBattle::reloadObjects(SprinterAnt* creature) {
+    returned(creature, "SprinterAnt");
+}
+
+void WarBattle::reloadObjects(BruteAnt* creature) {
+    returned(creature, "BruteAnt");
+}
+
 void WarBattle::reloadObjects(LadyBugThree* creature) {
     returned(creature, "LadyBugThree");
 }
@@ -102,10 +124,29 @@ void WarBattle::returned(BaseAnts* creature, const char* kind) {
     if (creaturesInPlay) creaturesInPlay->remove(creature);
 }
 
+bool shows(const Sprite* sprite, const char* frame) {
+    return sprite->isFrameDisplayed(SpriteFrameCache::shared().spriteFrameByName(frame));
+}
+
+bool showsOneOf(const Sprite* sprite, const char* pattern, int count) {
+    for (int i = 1; i <= count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, pattern, i);
+        if (shows(sprite, name)) return true;
+    }
+    return false;
+}
+
 // --- the fixture ------------------------------------------------------------------------------------
 
 void WarTest::SetUp() {
     BattleTest::SetUp();
+    BaseAnts::totalNoOfTimesBrutesKilled = BaseAnts::totalNoOfTimesSprintersKilled = 0;
+    BaseAnts::totalNoOfTimesLadyBugsKilled = 0;
+    Leaf::totalNoOfLeavesDestroyedByBomb = Leaf::totalNoOfLeavesDestroyedByTapping = 0;
+    CoinBettle::isAnyCoinBeetleKilled = false;
+    BaseGamePlay::totalNoOfCoinBeetleKilledInAPattern = 0;
+    BaseGamePlay::gameControlPointer = 0;
     FileUtils::shared().addSearchPath(OXU_ASSET_DIR);
     for (const char* sheet : {"zenqo-v2-0-char-all-ants.plist", "zenqo-v2-0-char-blueant.plist",
                               "zenqo-v2-0-char-leaf.plist", "zenqo-v2-0-char-wave.plist"})

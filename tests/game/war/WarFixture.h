@@ -35,6 +35,10 @@ public:
                                   engine::Vec2 where) override;
 
     using WarMode::reloadObjects;
+    void reloadObjects(WarriorsAnt* creature) override;
+    void reloadObjects(SpikyAnt* creature) override;
+    void reloadObjects(SprinterAnt* creature) override;
+    void reloadObjects(BruteAnt* creature) override;
     void reloadObjects(LadyBugThree* creature) override;
     void reloadObjects(Leaf* leaf) override;
 
@@ -62,6 +66,10 @@ private:
     void returned(BaseAnts* creature, const char* kind);
     void record(Call call);
 };
+
+// Whether the sprite shows the named frame, or one of the frames `pattern` 1 to count.
+bool shows(const engine::Sprite* sprite, const char* frame);
+bool showsOneOf(const engine::Sprite* sprite, const char* pattern, int count);
 
 class WarTest : public battletest::BattleTest {
 protected:
