@@ -111,8 +111,8 @@ void BaseAnts::startActivityAtPosition(Vec2 start, Vec2 reference) {
     lastPosition = getPosition();
 }
 
-void BaseAnts::TraverseThePath(PointArray* points, bool flag) {
-    if (!points || points->count() == 0) return;
+float BaseAnts::startPathAction(PointArray* points) {
+    if (!points || points->count() == 0) return -1;
     float length = 0;
     for (size_t i = 1; i < points->count(); ++i)
         length += points->points[i - 1].distance(points->points[i]);
@@ -122,6 +122,12 @@ void BaseAnts::TraverseThePath(PointArray* points, bool flag) {
         sampler->setTag(kPathActionTag);
         runAction(sampler);
     }
+    return duration;
+}
+
+void BaseAnts::TraverseThePath(PointArray* points, bool flag) {
+    const float duration = startPathAction(points);
+    if (duration < 0) return;
     runAction(Sequence::create({DelayTime::create(duration), CallFunc::create(this, &BaseAnts::attack)}));
     readyToMove = true;
 }
@@ -169,9 +175,9 @@ void BaseAnts::faceTheMotion() {
     }
 }
 
-void BaseAnts::followThePath() {
+bool BaseAnts::followThePath() {
     auto* sampler = dynamic_cast<PathSampler*>(getActionByTag(kPathActionTag));
-    if (!sampler || sampler->samples.empty()) return;
+    if (!sampler || sampler->samples.empty()) return false;
     readyToMove = false;
     const Vec2 next = sampler->samples.front();
     sampler->samples.pop_front();
@@ -180,6 +186,7 @@ void BaseAnts::followThePath() {
     // brought the creature by then.
     runAction(Sequence::create(
         {MoveTo::create(seconds, next), CallFunc::create(this, &BaseAnts::AntMoveAfterDelay)}));
+    return true;
 }
 
 void BaseAnts::attack() {
@@ -200,26 +207,25 @@ void BaseAnts::attack() {
     } else {
         CreatureArray* list = targets.get();
         const BaseAnts* food = list ? list->front() : nullptr;
-        if (food) {
-            // A random point in the middle of the food: half its scaled size, edges cut to whole numbers.
-            const Rect box = nodeBox(food);
-            const Vec2 c = food->getPosition();
-            const int xl = static_cast<int>(c.x - box.size.width / 4);
-            const int xr = static_cast<int>(c.x + box.size.width / 4);
-            const int yb = static_cast<int>(c.y - box.size.height / 4);
-            const int yt = static_cast<int>(c.y + box.size.height / 4);
-            const uint32_t r1 = randomUint32(), r2 = randomUint32();
-            destination =
-                Vec2(static_cast<float>(xl + static_cast<int>(r1 % static_cast<uint32_t>(xr - xl + 1))),
-                     static_cast<float>(yb + static_cast<int>(r2 % static_cast<uint32_t>(yt - yb + 1))));
-        } else {
-            // Nothing to go for: the creature ends where it stands.
-            destination = getPosition();
-        }
+        // Nothing to go for: the creature ends where it stands.
+        destination = food ? randomPointInMiddleOf(food) : getPosition();
     }
     const float seconds = travelTime(getPosition().distance(destination), speed);
     runAction(Sequence::create(
         {MoveTo::create(seconds, destination), CallFunc::create(this, &BaseAnts::goBackToIdle)}));
+}
+
+Vec2 BaseAnts::randomPointInMiddleOf(const Node* food) {
+    // Half its scaled size, edges cut to whole numbers.
+    const Rect box = nodeBox(food);
+    const Vec2 c = food->getPosition();
+    const int xl = static_cast<int>(c.x - box.size.width / 4);
+    const int xr = static_cast<int>(c.x + box.size.width / 4);
+    const int yb = static_cast<int>(c.y - box.size.height / 4);
+    const int yt = static_cast<int>(c.y + box.size.height / 4);
+    const uint32_t r1 = randomUint32(), r2 = randomUint32();
+    return Vec2(static_cast<float>(xl + static_cast<int>(r1 % static_cast<uint32_t>(xr - xl + 1))),
+                static_cast<float>(yb + static_cast<int>(r2 % static_cast<uint32_t>(yt - yb + 1))));
 }
 
 // --- states -----------------------------------------------------------------------------------------

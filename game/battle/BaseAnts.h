@@ -97,6 +97,12 @@ public:
     std::vector<std::string> SplitString(const std::string& text, char separator) const;
     // The points of an array of cell texts ("r-c"), in order.
     PointArray* ConvertGirdsArrayToPointsArray(const std::vector<std::string>& cells) const;
+    // Starts the path sampler through the points (tag 800) at the creature's speed; answers the path
+    // time, or -1 without points (nothing started).
+    float startPathAction(PointArray* points);
+    // A random whole-numbered point in the middle half of a node's box: where Survival's sprinters and
+    // the base's Survival attack go on the food.
+    static engine::Vec2 randomPointInMiddleOf(const engine::Node* food);
     // The end of every path step.
     void AntMoveAfterDelay() { readyToMove = true; }
     // Scales to the creature scale over the given seconds (0: reached within the next two frames).
@@ -131,9 +137,10 @@ public:
 protected:
     // The two steps of the per-frame update that creatures with their own update reuse: turn to face
     // the motion since `lastPosition` and remember the position; take the next queued sample of the path
-    // sampler (tag 800), if any, and start the move to it at the creature's speed.
+    // sampler (tag 800), if any, and start the move to it at the creature's speed (answers whether there
+    // was one).
     void faceTheMotion();
-    void followThePath();
+    bool followThePath();
 
     float lives = 0;
     float health = 0;

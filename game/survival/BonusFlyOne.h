@@ -15,7 +15,7 @@ protected:
 
 private:
     template <class T, class... Args>
-    friend T* createCreature(const char*, Args&&...);
+    friend T* makeCreature(const char* name, Args&&... args);
     explicit BonusFlyOne(CreatureArray* targets);
-    bool setUp() { return setUpFly(); }
+    bool initCreature() { return setUpFly(); }
 };

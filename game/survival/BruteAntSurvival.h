@@ -28,7 +28,6 @@ public:
     void AntHurtedByWeapons(WeaponsTypeUsedForKill weapon) override;
     // Restarts the walk animation with the current look.
     void stateTransformation();
-    engine::Vec2 attackPoint() override;
 
     int look = kFullHealth;
 
@@ -41,7 +40,7 @@ protected:
 
 private:
     template <class T, class... Args>
-    friend T* createCreature(const char*, Args&&...);
+    friend T* makeCreature(const char* name, Args&&... args);
     explicit BruteAntSurvival(CreatureArray* targets);
-    bool setUp();
+    bool initCreature();
 };

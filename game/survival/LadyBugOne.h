@@ -14,7 +14,7 @@ protected:
 
 private:
     template <class T, class... Args>
-    friend T* createCreature(const char*, Args&&...);
+    friend T* makeCreature(const char* name, Args&&... args);
     explicit LadyBugOne(CreatureArray* targets);
-    bool setUp() { return setUpLadyBug(); }
+    bool initCreature() { return setUpLadyBug(); }
 };

@@ -37,9 +37,9 @@ public:
 
 private:
     template <class T, class... Args>
-    friend T* createCreature(const char*, Args&&...);
+    friend T* makeCreature(const char* name, Args&&... args);
     explicit Snail(CreatureArray* targets) : BaseAnts(targets) {}
-    bool setUp();
+    bool initCreature();
 
     // Entry 0 the walk, entry 1 the death.
     std::vector<engine::RefPtr<engine::Animation>> animations;

@@ -19,6 +19,19 @@
 // battle layer's reloadObjects for its class as the very last thing it does.
 class SurvivalAttackingAnt : public BaseAnts {
 public:
+    // What the kinds of this design differ in.
+    struct Kind {
+        int tag;
+        float lives;
+        float speed;  // points per second where the art is drawn for, before the speed factor
+        float damage;
+        int points;
+        int* killCounter;  // null: kills of the kind are not counted
+        float burnFrameSeconds;
+        void (*deathSound)();
+        float attackLead;  // seconds before the path's end the attack begins
+    };
+
     // A delay of the path time (less the kind's lead, not below 0) before `attack`, besides the path.
     void TraverseThePath(PointArray* points, bool flag) override;
     // From whatever state: attacking, the path stops, and the ant runs to its point on the food and
@@ -46,23 +59,11 @@ public:
     void commonAntsBurnAnimationInit() override;
     void commonAntsBurnAnimationAction() override;
 
-    // The point on the food the ant goes for when it attacks (its own position without a food).
+    // The point on the food the ant goes for when it attacks: the food's position (its own position
+    // without a food).
     virtual engine::Vec2 attackPoint();
 
 protected:
-    struct Kind {
-        int tag;
-        float lives;
-        float speed;  // points per second where the art is drawn for, before the speed factor
-        float damage;
-        int points;
-        int* killCounter;  // null: kills of the kind are not counted
-        float burnFrameSeconds;
-        void (*deathSound)();
-        float attackLead;  // seconds before the path's end the attack begins
-        bool fireproof;    // fireballs pass over it
-    };
-
     SurvivalAttackingAnt(CreatureArray* targets, const Kind& kind);
 
     // The set-up after construction: the first frame, the animations (buildAnimations), the numbers of

@@ -13,6 +13,13 @@
 // The controller keeps one of each, added to the battle layer at z 1.
 class SurvivalBonusFly : public BaseAnts {
 public:
+    // What the kinds of this design differ in.
+    struct Kind {
+        int tag;
+        const char* firstFrame;
+        const char* flyFrames;  // pattern with the frame number
+    };
+
     // The path, and the way out when the path time is up (no attack).
     void TraverseThePath(PointArray* points, bool flag) override;
     // Turning and path steps in every state but parked: a tapped fly flies on.
@@ -30,11 +37,6 @@ public:
     void bettleTappedBonus();
 
 protected:
-    struct Kind {
-        int tag;
-        const char* firstFrame;
-        const char* flyFrames;  // pattern with the frame number
-    };
     SurvivalBonusFly(CreatureArray* targets, const Kind& kind);
     // The set-up after construction; false when the first frame is missing.
     bool setUpFly();

@@ -38,17 +38,10 @@ std::string foodFrame(int kind, int picture) {
 }  // namespace
 
 SurvivalFood* SurvivalFood::create() {
-    auto* food = new SurvivalFood();
-    if (!food->initFood()) {
-        log("SurvivalFood: no picture \"%s\"; no food", foodFrame(food->foodKind, 1).c_str());
-        delete food;
-        return nullptr;
-    }
-    food->autorelease();
-    return food;
+    return makeCreature<SurvivalFood>("SurvivalFood");
 }
 
-bool SurvivalFood::initFood() {
+bool SurvivalFood::initCreature() {
     foodKind = 1;
     for (int i = 0; i < static_cast<int>(std::size(kFoods)); ++i) {
         if (SettingsStore::shared().getBool(kFoods[i].setting)) {

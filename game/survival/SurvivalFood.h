@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/BaseAnts.h"
+#include "game/survival/SurvivalCreature.h"
 
 // The food the player defends in a Survival battle, on its plate in the middle of the screen: the one
 // chosen on the Survival selection page. It is the battle's only target (the first entry of the battle
@@ -42,6 +43,8 @@ public:
     static int foodHealth;
 
 private:
+    template <class T, class... Args>
+    friend T* makeCreature(const char* name, Args&&... args);
     SurvivalFood() = default;
-    bool initFood();
+    bool initCreature();
 };

@@ -12,6 +12,14 @@
 // saws pass over them. The controller pools ten of each, added to the battle layer at z 1.
 class SurvivalLadyBug : public BaseAnts {
 public:
+    // What the kinds of this design differ in.
+    struct Kind {
+        int tag;
+        const char* firstFrame;
+        const char* walkFrames;  // pattern with the frame number
+        const char* deadFrame;
+    };
+
     // At the path's end: the run to the nearer bottom corner.
     void attack() override;
     // Turning and path steps only: a ladybug never asks the food for contact.
@@ -26,12 +34,6 @@ public:
     void AntHurtedByWeapons(WeaponsTypeUsedForKill weapon) override;
 
 protected:
-    struct Kind {
-        int tag;
-        const char* firstFrame;
-        const char* walkFrames;  // pattern with the frame number
-        const char* deadFrame;
-    };
     SurvivalLadyBug(CreatureArray* targets, const Kind& kind);
     // The set-up after construction; false when the first frame is missing.
     bool setUpLadyBug();
@@ -41,6 +43,9 @@ protected:
     void buildWalkAnimation();
 
     const Kind& kind;
+    // Read from "POSITIVEATTITUDE" when the ladybug is built: its kill pays 50 points instead of costing
+    // them.
+    bool positiveAttitude = false;
     // Entry 0: the walk.
     std::vector<engine::RefPtr<engine::Animation>> animations;
 };

@@ -20,7 +20,7 @@ protected:
 
 private:
     template <class T, class... Args>
-    friend T* createCreature(const char*, Args&&...);
+    friend T* makeCreature(const char* name, Args&&... args);
     explicit SurvivalSprinterAnt(CreatureArray* targets);
-    bool setUp();
+    bool initCreature();
 };

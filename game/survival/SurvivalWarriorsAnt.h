@@ -25,7 +25,7 @@ protected:
 
 private:
     template <class T, class... Args>
-    friend T* createCreature(const char*, Args&&...);
+    friend T* makeCreature(const char* name, Args&&... args);
     SurvivalWarriorsAnt(WarriorsAntType antType, CreatureArray* targets);
-    bool setUp();
+    bool initCreature();
 };

@@ -302,7 +302,7 @@ TEST(DataRules, FlagsBrokenSurvivalTables) {
         {"fly staying on screen", 7, {"12-0,14-6,10-6"}, "must leave the screen"},
         {"fly dashing across", 7, {"12-0,12-13"}, "on screen only"},
         {"snail over the plate", 9, {"9-0,9-13"}, "comes within"},
-        {"snail crawling off past the plate", 9, {"16-0,16-7"}, "crawl to the bottom corner"},
+        {"snail crawling off past the plate", 9, {"16-0,11-6"}, "crawl to the bottom corner"},
         {"snail barely showing", 9, {"14-0,14-4"}, "on screen only"},
         {"one-cell path", 1, {"17-5"}, "at least two cells"},
         {"cell beyond the border", 1, {"19-5,11-6"}, "beyond rows 0-18"},

@@ -41,10 +41,12 @@ constexpr float kLeprechaunSpeed = 100;
 constexpr double kCoinBeetleSeconds = 3.0;
 constexpr double kLeprechaunSeconds = 10.0;
 
-// Survival: the plate stands in the middle of the screen; an ant within 85 points of it bites (170 times
-// the text multiplier, which is 1, halved).
+// Survival: the plate stands in the middle of the screen; an ant within 85 points times the creature scale
+// of it bites (85 points in the 640 x 960 window the art is drawn for).
 constexpr int kSurvivalTables = 10;
-constexpr double kBiteReach = 85.0;
+double biteReach(Size w) {
+    return 85.0 * (w.width / 640.0 + w.height / 960.0) / 2;
+}
 constexpr double kNearPlateSteps = 3.5;  // where attackers leave their path for the plate
 constexpr double kHoleAwaySteps = 3.0;
 constexpr int kLowestHoleRowSurvival = 4;  // above the weapon strip (2.5 rows)
@@ -339,9 +341,9 @@ void checkSnailPath(const std::vector<Cell>& cells, const Report& r, const std::
         double nearest = 1e9;
         for (Vec2 p : route)
             nearest = std::min<double>(nearest, p.distance(centre));
-        if (nearest <= kBiteReach) {
+        if (nearest <= biteReach(w)) {
             r.add("the snail comes within " + text(nearest) + " points of the plate at " + text(w) +
-                  " (must stay beyond " + text(kBiteReach) + ")");
+                  " (must stay beyond " + text(biteReach(w)) + ")");
             break;
         }
         // At the end of its path the snail crawls straight to the nearer bottom corner.
@@ -349,7 +351,7 @@ void checkSnailPath(const std::vector<Cell>& cells, const Report& r, const std::
         const Vec2 corner =
             end.distance(Vec2(0, 0)) < end.distance(Vec2(w.width, 0)) ? Vec2(0, 0) : Vec2(w.width, 0);
         const double run = distanceToSegment(centre, end, corner);
-        if (run <= kBiteReach) {
+        if (run <= biteReach(w)) {
             r.add("the snail's crawl to the bottom corner passes within " + text(run) +
                   " points of the plate at " + text(w));
             break;

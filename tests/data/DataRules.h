@@ -41,9 +41,9 @@ double gridStepsFromCentre(Cell cell);
 // speed, which the window scales by H/480.5.
 std::vector<engine::Vec2> sampleRoute(const std::vector<Cell>& path, float baseSpeed, engine::Size window);
 
-// The windows at which the size-dependent rules are checked: 320 x 480, the smallest portrait window, where
-// the plate's fixed 85-point bite reach covers the most grid steps; 640 x 960, the 2:3 window the art is
-// drawn for; and two taller phone windows, where sideways walks take the least time.
+// The windows at which the size-dependent rules are checked: 320 x 480, the smallest portrait window;
+// 640 x 960, the 2:3 window the art is drawn for; and two taller phone windows, where sideways walks take
+// the least time.
 const std::vector<engine::Size>& referenceWindows();
 
 // How many warriors, sprinters, brutes, spiky ants and coin beetles the normal-wave mix of pattern type 1 to
