@@ -170,6 +170,7 @@ void ActivityClassHelper::freeGiftsComplete() {
     PlatformCalls::freeGiftComplet();
 }
 void ActivityClassHelper::purchaseInAppComplete(int result) {
+    PlatformCalls::creditCoinPack(result);
     PlatformCalls::inAppResult(result);
 }
 void ActivityClassHelper::videoAdComplete(bool) {}

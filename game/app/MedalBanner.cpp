@@ -43,9 +43,9 @@ Node* showMedalBanner(Node* parent, const std::string& name, const MedalBannerSt
     const Size win = Director::shared().getWinSize();
     box->setPosition(win.width / 2, 1.2f * win.height);
     parent->addChild(box, z);
-    box->runAction(
-        Sequence::create({MoveTo::create(0.3f, {win.width / 2, 0.8f * win.height}), DelayTime::create(2.0f),
-                          MoveTo::create(style.leaveSeconds, {win.width / 2, 1.2f * win.height}),
-                          CallFunc::create(box, &Node::removeFromParent)}));
+    box->runAction(Sequence::create({MoveTo::create(style.arriveSeconds, {win.width / 2, 0.8f * win.height}),
+                                     DelayTime::create(2.0f),
+                                     MoveTo::create(style.leaveSeconds, {win.width / 2, 1.2f * win.height}),
+                                     CallFunc::create(box, &Node::removeFromParent)}));
     return box;
 }

@@ -3,11 +3,17 @@
 #include <climits>
 
 #include "engine/base/Integer.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/app/ActivityClassHelper.h"
 #include "game/app/SaturatingAdd.h"
+
+namespace {
+// How many coin-pack purchases the host was asked for and has not reported bought.
+constexpr const char* kCoinPackRequests = "COINPACKREQUESTS";
+}  // namespace
 
 void PlatformCalls::bannerAdShowCall() {
     ++requests.bannerShows;
@@ -86,14 +92,44 @@ int PlatformCalls::getReardValue(const std::string&) {
 }
 
 int PlatformCalls::coinPackIndex(const std::string& productId) {
-    const char* const packs[4] = {kSmallCoinPackId, kMediumCoinPackId, kLargeCoinPackId, kStockpileOfCoinsId};
     for (int i = 0; i < 4; ++i)
-        if (productId == packs[i]) return i;
+        if (productId == kCoinPackIds[i]) return i;
     return -1;
 }
 
 void PlatformCalls::purchaseInAppProductWithId(const std::string& productId) {
-    ActivityClassHelper::purchaseInAppItem(coinPackIndex(productId));
+    const int pack = coinPackIndex(productId);
+    if (pack >= 0) {
+        auto& settings = engine::SettingsStore::shared();
+        settings.setInt(kCoinPackRequests, saturatingAdd(settings.getInt(kCoinPackRequests, 0), 1));
+        settings.flush();
+    }
+    ActivityClassHelper::purchaseInAppItem(pack);
+}
+
+void PlatformCalls::creditCoinPack(int result) {
+    if (result < 0 || result > 3) {
+        engine::log("Coin pack: the host reports %d, no pack bought; nothing is credited", result);
+        return;
+    }
+    auto& settings = engine::SettingsStore::shared();
+    const int requests = settings.getInt(kCoinPackRequests, 0);
+    if (requests <= 0) {
+        engine::log(
+            "Coin pack: the host reports pack %d, but no purchase is outstanding; nothing is credited",
+            result);
+        return;
+    }
+    const int coins = settings.getInt("NUMBEROFCOINS", 0);
+    const int balance = saturatingAdd(coins, kCoinPackCoins[result]);
+    if (coins > INT_MAX - kCoinPackCoins[result]) engine::log("Coin pack: the balance stops at %d", balance);
+    settings.setInt("NUMBEROFCOINS", balance);
+    settings.setInt(kCoinPackRequests, requests - 1);
+    settings.flush();
+}
+
+void PlatformCalls::purchaseInGameProductWithId(const std::string& id) {
+    engine::log("In-game product %s bought", id.c_str());
 }
 
 void PlatformCalls::inAppResult(int result) {

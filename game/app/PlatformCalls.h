@@ -7,6 +7,10 @@ inline constexpr const char* kSmallCoinPackId = "org.oxu.game.smallcoinpack";
 inline constexpr const char* kMediumCoinPackId = "org.oxu.game.mediumcoinpack";
 inline constexpr const char* kLargeCoinPackId = "org.oxu.game.largecoinpack";
 inline constexpr const char* kStockpileOfCoinsId = "org.oxu.game.stockpileofcoins";
+inline constexpr const char* kCoinPackIds[4] = {kSmallCoinPackId, kMediumCoinPackId, kLargeCoinPackId,
+                                                kStockpileOfCoinsId};
+// The coins each pack pays when the host reports it bought.
+inline constexpr int kCoinPackCoins[4] = {2000, 4500, 7000, 10000};
 
 // This platform's fixed answers of the facade. Tests change them to walk the pages' other branches and
 // put them back with `PlatformCalls::answers = {}`.
@@ -98,10 +102,18 @@ public:
     // --- purchases ----------------------------------------------------------------------------------
     // The pack index of a product identifier (exact match), or -1.
     static int coinPackIndex(const std::string& productId);
+    // Asks the host to sell the pack of this identifier (-1 for an unknown one). A request for a known
+    // pack is first counted in "COINPACKREQUESTS" and flushed, so that its report is credited whatever
+    // the game does by then, across launches too.
     static void purchaseInAppProductWithId(const std::string& productId);
-    // Posts "BuyCoinsNotification" carrying result + 1.
+    // The host reports a purchase's result: a pack index 0 to 3 while a request is outstanding pays the
+    // pack's coins into "NUMBEROFCOINS" and closes one request, both in one flush. Every other result
+    // (a failure, an unknown pack, a report with no request outstanding) is logged and credits nothing.
+    static void creditCoinPack(int result);
+    // Posts "BuyCoinsNotification" carrying result + 1 (after the credit).
     static void inAppResult(int result);
-    static void purchaseInGameProductWithId(const std::string&) {}
+    // Reports an item bought for coins; this platform only logs its id.
+    static void purchaseInGameProductWithId(const std::string& id);
 
     // --- sibling game, device and director ----------------------------------------------------------
     static int oxuClassicIdentity() { return answers.oxuClassicIdentity; }
