@@ -170,7 +170,6 @@ void ActivityClassHelper::freeGiftsComplete() {
     PlatformCalls::freeGiftComplet();
 }
 void ActivityClassHelper::purchaseInAppComplete(int result) {
-    PlatformCalls::creditCoinPack(result);
     PlatformCalls::inAppResult(result);
 }
 void ActivityClassHelper::videoAdComplete(bool) {}

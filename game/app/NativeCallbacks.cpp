@@ -3,6 +3,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/SettingsStore.h"
 #include "game/app/ActivityClassHelper.h"
+#include "game/app/PlatformCalls.h"
 
 using engine::SettingsStore;
 
@@ -22,5 +23,6 @@ void nativeVideoPlayCompleted(bool completed) {
     runHostCallback(nullptr, [completed] { ActivityClassHelper::videoAdComplete(completed); });
 }
 void nativeInAppPurchaseCompleted(int result) {
-    runHostCallback(nullptr, [result] { ActivityClassHelper::purchaseInAppComplete(result); });
+    runHostCallback([result](SettingsStore&) { PlatformCalls::creditCoinPack(result); },
+                    [result] { ActivityClassHelper::purchaseInAppComplete(result); });
 }

@@ -25,6 +25,7 @@ void nativeFreeGiftPointsUpdated(int points);
 void nativeFreeGiftCompleted();
 // A video ad has finished playing; nothing follows from it.
 void nativeVideoPlayCompleted(bool completed);
-// A coin-pack purchase has ended; `result` is the pack index when it succeeded. "BuyCoinsNotification"
+// A coin-pack purchase has ended; `result` is the pack index when it succeeded. The pack's coins are
+// credited at once for an outstanding request (PlatformCalls::creditCoinPack); "BuyCoinsNotification"
 // is posted on the game thread.
 void nativeInAppPurchaseCompleted(int result);

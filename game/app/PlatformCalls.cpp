@@ -100,9 +100,9 @@ int PlatformCalls::coinPackIndex(const std::string& productId) {
 void PlatformCalls::purchaseInAppProductWithId(const std::string& productId) {
     const int pack = coinPackIndex(productId);
     if (pack >= 0) {
-        auto& settings = engine::SettingsStore::shared();
-        settings.setInt(kCoinPackRequests, saturatingAdd(settings.getInt(kCoinPackRequests, 0), 1));
-        settings.flush();
+        engine::SettingsStore::shared().update([](engine::SettingsStore& settings) {
+            settings.setInt(kCoinPackRequests, saturatingAdd(settings.getInt(kCoinPackRequests, 0), 1));
+        });
     }
     ActivityClassHelper::purchaseInAppItem(pack);
 }
@@ -112,20 +112,20 @@ void PlatformCalls::creditCoinPack(int result) {
         engine::log("Coin pack: the host reports %d, no pack bought; nothing is credited", result);
         return;
     }
-    auto& settings = engine::SettingsStore::shared();
-    const int requests = settings.getInt(kCoinPackRequests, 0);
-    if (requests <= 0) {
-        engine::log(
-            "Coin pack: the host reports pack %d, but no purchase is outstanding; nothing is credited",
-            result);
-        return;
-    }
-    const int coins = settings.getInt("NUMBEROFCOINS", 0);
-    const int balance = saturatingAdd(coins, kCoinPackCoins[result]);
-    if (coins > INT_MAX - kCoinPackCoins[result]) engine::log("Coin pack: the balance stops at %d", balance);
-    settings.setInt("NUMBEROFCOINS", balance);
-    settings.setInt(kCoinPackRequests, requests - 1);
-    settings.flush();
+    engine::SettingsStore::shared().update([result](engine::SettingsStore& settings) {
+        const int requests = settings.getInt(kCoinPackRequests, 0);
+        if (requests <= 0) {
+            engine::log(
+                "Coin pack: the host reports pack %d, but no purchase is outstanding; nothing is credited",
+                result);
+            return;
+        }
+        const int coins = settings.getInt("NUMBEROFCOINS", 0);
+        if (coins > INT_MAX - kCoinPackCoins[result])
+            engine::log("Coin pack: the balance stops at %d", INT_MAX);
+        settings.setInt("NUMBEROFCOINS", saturatingAdd(coins, kCoinPackCoins[result]));
+        settings.setInt(kCoinPackRequests, requests - 1);
+    });
 }
 
 void PlatformCalls::purchaseInGameProductWithId(const std::string& id) {

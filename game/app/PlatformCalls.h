@@ -107,10 +107,11 @@ public:
     // the game does by then, across launches too.
     static void purchaseInAppProductWithId(const std::string& productId);
     // The host reports a purchase's result: a pack index 0 to 3 while a request is outstanding pays the
-    // pack's coins into "NUMBEROFCOINS" and closes one request, both in one flush. Every other result
-    // (a failure, an unknown pack, a report with no request outstanding) is logged and credits nothing.
+    // pack's coins into "NUMBEROFCOINS" (saturating) and closes one request, in one step under the
+    // store's guard, flushed; any thread. Every other result (a failure, an unknown pack, a report with
+    // no request outstanding: a duplicate) is logged and credits nothing.
     static void creditCoinPack(int result);
-    // Posts "BuyCoinsNotification" carrying result + 1 (after the credit).
+    // Posts "BuyCoinsNotification" carrying result + 1; on the game thread, after the credit.
     static void inAppResult(int result);
     // Reports an item bought for coins; this platform only logs its id.
     static void purchaseInGameProductWithId(const std::string& id);

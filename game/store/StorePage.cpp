@@ -596,17 +596,11 @@ void StorePage::checkIfCoinElementIsTapped(int index) {
 }
 
 void StorePage::removeTouchFromThis() {
-    for (Menu* menu : {selectionMenu, bottomMenu})
-        if (menu) menu->setEnabled(false);
-    setTouchEnabled(false);
+    disableMenuTouch();
 }
 
 void StorePage::enableTouchForThis() {
-    // A page that is leaving keeps its input off.
-    if (isLeaving()) return;
-    for (Menu* menu : {bottomMenu, selectionMenu})
-        if (menu) menu->setEnabled(true);
-    setTouchEnabled(true);
+    enableMenuTouch();
 }
 
 // --- pop-ups ----------------------------------------------------------------------------------------

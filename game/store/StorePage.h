@@ -140,6 +140,7 @@ public:
 
 protected:
     void backKeyAction() override;
+    std::vector<engine::Menu*> menusOffDuringPopUp() override { return {selectionMenu, bottomMenu}; }
 
 private:
     // One tab's records and page, and how its rows look.

@@ -26,16 +26,22 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/media/Image.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/ui/Menu.h"
 #include "game/app/ActivityClassHelper.h"
 #include "game/app/FreeGiftLayer.h"
 #include "game/app/GameGlobals.h"
 #include "game/app/HostClass.h"
 #include "game/app/PlatformCalls.h"
+#include "game/store/StorePage.h"
 #include "host/jni/EntryPoints.h"
 #include "host/jni/JavaVmLauncher.h"
 
@@ -785,3 +791,88 @@ TEST_F(JniBridge, TheJavaHostRunsTheGameThroughTheNativeMethods) {
 }
 
 }  // namespace
+
+// The store with the generated art, against the Java host: a coin pack bought with Buy is credited by the
+// host's report from its worker thread, on disk before any frame runs, though the player has left the
+// store; the offer wall is closed by the back key before the store is left.
+class StoreWithHost : public JniBridge {
+protected:
+    void SetUp() override {
+        JniBridge::SetUp();
+        engine::Director::shared().setWinSize({640, 960});
+        engine::Director::shared().setDrawingEnabled(false);
+        engine::FileUtils::shared().setSearchPaths({OXU_ASSET_DIR});
+    }
+    void TearDown() override {
+        engine::Director::shared().reset();
+        engine::SpriteFrameCache::shared().removeAll();
+        engine::TextureCache::shared().removeAll();
+        engine::FileUtils::shared().setSearchPaths({});
+        JniBridge::TearDown();
+    }
+    void tapAt(engine::Vec2 world) {
+        auto& touches = engine::Director::shared().getTouchDispatcher();
+        touches.touchBegan(touchId, world);
+        touches.touchEnded(touchId++, world);
+    }
+    void tapNode(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const engine::Size s = node->getContentSize();
+        tapAt(node->convertToWorldSpace({s.width / 2, s.height / 2}));
+    }
+    StorePage* openStore() {
+        engine::Director::shared().runWithScene(StorePage::scene());
+        for (int i = 0; i < 75; ++i)
+            frame();
+        return dynamic_cast<StorePage*>(
+            engine::Director::shared().getRunningScene()->getChildren().front().get());
+    }
+    int touchId = 1;
+};
+
+TEST_F(StoreWithHost, BuyAsksTheHostForTheSmallPackAndItsReportIsCreditedAfterTheStoreIsLeft) {
+    SettingsStore::shared().setInt("NUMBEROFCOINS", 100);
+    SettingsStore::shared().flush();
+    StorePage* page = openStore();
+    ASSERT_NE(page, nullptr);
+    tapNode(page->getTabToggle(StoreTab::Coins));
+    engine::Node* bar = page->getRowBar(0);
+    tapAt(page->getSelectionBox()->convertToWorldSpace(bar->getPosition()));
+    engine::Node* box = page->getChildByTag(StorePage::kPopUpTag);
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i < 13; ++i)
+        frame();
+    engine::Node* menu = nullptr;
+    for (const auto& child : box->getChildren())
+        if (dynamic_cast<engine::Menu*>(child.get())) menu = child.get();
+    ASSERT_NE(menu, nullptr);
+    tapNode(menu->getChildren()[1].get());  // Buy
+    EXPECT_NE(recordedCalls().find("purchaseInAppItem(0)"), std::string::npos) << recordedCalls();
+    EXPECT_EQ(SettingsStore::shared().getInt("COINPACKREQUESTS"), 1);
+
+    // The player leaves before the host answers; the answer comes from the host's worker thread.
+    engine::Director::shared().getKeypadDispatcher().dispatchBackKey();
+    hostFrame();
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS"), 2100) << "credited before a frame runs";
+    EXPECT_EQ(SettingsStore::shared().getInt("COINPACKREQUESTS"), 0);
+    EXPECT_FALSE(SettingsStore::shared().hasPendingChanges());
+    hostFrame();
+    frame();
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS"), 2100) << "credited once";
+}
+
+TEST_F(StoreWithHost, TheBackKeyFirstClosesTheOfferWallThenLeavesTheStore) {
+    StorePage* page = openStore();
+    ASSERT_NE(page, nullptr);
+    tapAt({0.9f * 640, 0.05f * 960});  // free gift
+    EXPECT_NE(recordedCalls().find("freeGiftPageCall()"), std::string::npos) << recordedCalls();
+    engine::Director::shared().getKeypadDispatcher().dispatchBackKey();
+    EXPECT_NE(recordedCalls().find("freeGiftCancel()"), std::string::npos) << recordedCalls();
+    frame();
+    EXPECT_EQ(engine::Director::shared().getRunningScene()->getChildren().front().get(), page)
+        << "still here";
+    engine::Director::shared().getKeypadDispatcher().dispatchBackKey();
+    frame();
+    EXPECT_NE(dynamic_cast<engine::TransitionScene*>(engine::Director::shared().getRunningScene()), nullptr)
+        << "the store fades out";
+}

@@ -16,7 +16,7 @@ namespace {
 
 class CoinPackTest : public StoreTest {
 protected:
-    // What the host's purchase callback does on the game thread.
+    // The host's purchase callback: it credits at once and queues the notification for the next frame.
     static void hostReports(int result) { nativeInAppPurchaseCompleted(result); }
     static int requests() { return SettingsStore::shared().getInt("COINPACKREQUESTS", 0); }
 };
@@ -95,8 +95,11 @@ TEST_F(CoinPackTest, BuyInTheStoreAsksTheHostAndTheLabelShowsTheCreditWhenItCome
     page = runningPage<StorePage>();
     ASSERT_NE(page, nullptr);
     hostReports(0);
-    EXPECT_EQ(coins(), 2100);
-    EXPECT_EQ(page->getCoinLabel()->getString(), "2100");
+    EXPECT_EQ(coins(), 2100) << "credited before the callback returns";
+    EXPECT_FALSE(SettingsStore::shared().hasPendingChanges());
+    EXPECT_EQ(page->getCoinLabel()->getString(), "100");
+    step(1);
+    EXPECT_EQ(page->getCoinLabel()->getString(), "2100") << "the notification follows at the next frame";
 
     // Cancel asks for nothing.
     page->changeSlidesWhenCoinButtonIsTapped();
