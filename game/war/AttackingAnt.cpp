@@ -9,19 +9,10 @@
 #include "game/battle/BattleGrid.h"
 #include "game/battle/Bomb.h"
 #include "game/battle/Fireballs.h"
-#include "game/battle/PathSampler.h"
 #include "game/battle/Saw.h"
 #include "game/battle/SuperFireballs.h"
 
 using namespace engine;
-
-namespace {
-
-float seconds(float distance, float speed) {
-    return speed > 0 ? distance / speed : 0;
-}
-
-}  // namespace
 
 bool AttackingAnt::initAnt(const char* firstFrame) {
     if (!initWithSpriteFrameName(firstFrame)) return false;
@@ -59,15 +50,7 @@ void AttackingAnt::commonAntsBurnAnimationAction() {
 // --- walking and charging -----------------------------------------------------------------------------
 
 void AttackingAnt::TraverseThePath(PointArray* points, bool flag) {
-    if (!points || points->count() == 0) return;
-    float length = 0;
-    for (size_t i = 1; i < points->count(); ++i)
-        length += points->points[i - 1].distance(points->points[i]);
-    if (PathSampler* sampler = PathSampler::create(seconds(length, speed), points)) {
-        sampler->setTag(kPathActionTag);
-        runAction(sampler);
-    }
-    AntMoveAfterDelay();
+    followPathWithoutEnd(this, points);
 }
 
 bool AttackingAnt::belowAttackLine(float y) const {
@@ -103,7 +86,7 @@ void AttackingAnt::attack() {
     antAttackActionAnimation();
     const BaseAnts* target = nearestTarget(getPosition());
     const Vec2 goal = target ? target->getPosition() : Vec2();
-    runAction(Sequence::create({MoveTo::create(seconds(getPosition().distance(goal), speed), goal),
+    runAction(Sequence::create({MoveTo::create(travelSeconds(getPosition().distance(goal), speed), goal),
                                 CallFunc::create<BaseAnts>(this, &BaseAnts::goBackToIdle)}));
 }
 

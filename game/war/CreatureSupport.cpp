@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/actions/CallFunc.h"
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/scene/SpriteFrame.h"
+#include "game/app/GameGlobals.h"
 #include "game/battle/BaseAnts.h"
+#include "game/battle/BattleTypes.h"
+#include "game/battle/PathSampler.h"
 #include "game/battle/TextObject.h"
 
 using namespace engine;
@@ -70,4 +73,35 @@ CallFunc* restoreStateCall(BaseAnts* creature, int rememberedState) {
 
 CallFunc* resetToWalkingCall(BaseAnts* creature) {
     return CallFunc::create<BaseAnts>(creature, &BaseAnts::resetToState);
+}
+
+float travelSeconds(float distance, float speed) {
+    return speed > 0 ? distance / speed : 0;
+}
+
+void followPathWithoutEnd(BaseAnts* creature, PointArray* points) {
+    if (!points || points->count() == 0) return;
+    float length = 0;
+    for (size_t i = 1; i < points->count(); ++i)
+        length += points->points[i - 1].distance(points->points[i]);
+    if (PathSampler* sampler = PathSampler::create(travelSeconds(length, creature->getSpeed()), points)) {
+        sampler->setTag(kPathActionTag);
+        creature->runAction(sampler);
+    }
+    creature->AntMoveAfterDelay();
+}
+
+void flyCoinToCounter(BaseAnts* beetle, Animation* coin) {
+    Node* parent = beetle->getParent();
+    Sprite* flying = Sprite::createWithSpriteFrameName("coin1.png");
+    if (!parent || !flying) return;
+    const Size win = Director::shared().getWinSize();
+    const Vec2 counter(0.05f * win.width, 0.95f * win.height);
+    flying->setPosition(beetle->getPosition());
+    flying->setScale(pageScaleX(), pageScaleY());
+    parent->addChild(flying, 30);
+    if (coin) flying->runAction(Animate::create(coin));
+    flying->runAction(
+        Sequence::create({MoveTo::create(beetle->getPosition().distance(counter) / 1000, counter),
+                          CallFunc::create<Node>(flying, &Node::removeFromParent)}));
 }

@@ -14,6 +14,7 @@ class CallFunc;
 class Touch;
 }  // namespace engine
 class BaseAnts;
+class PointArray;
 
 // What the War creatures (and the colourful ladybug of both modes) share beyond the creature base: how
 // they are made, their frame animations, their place in the pool and their tap reach.
@@ -57,3 +58,15 @@ engine::Vec2 nearerBottomCorner(engine::Vec2 from);
 engine::CallFunc* restoreStateCall(BaseAnts* creature, int rememberedState);
 // The call at the end of a blink that sets the creature walking again (`resetToState()`).
 engine::CallFunc* resetToWalkingCall(BaseAnts* creature);
+
+// Runs the path sampler (tag 800) over the points for their length at the creature's speed, with nothing
+// scheduled for the path's end, and marks the creature ready to move.
+void followPathWithoutEnd(BaseAnts* creature, PointArray* points);
+
+// Seconds to cover a distance at a speed; a creature without speed arrives at once.
+float travelSeconds(float distance, float speed);
+
+// The flying coin of a paid beetle tap: the frame "coin1.png" at the beetle's position on its parent
+// (z 30, page scale), playing the coin animation once while it flies to the coin counter at
+// (0.05 W, 0.95 H) at 1000 points a second, then gone.
+void flyCoinToCounter(BaseAnts* beetle, engine::Animation* coin);

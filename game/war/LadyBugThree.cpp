@@ -60,9 +60,8 @@ void LadyBugThree::attack() {
     if (!war) state = kCreatureAttacking;
     stopActionByTag(kPathActionTag);
     const Vec2 corner = nearerBottomCorner(getPosition());
-    const float seconds = speed > 0 ? getPosition().distance(corner) / speed : 0;
-    runAction(Sequence::create(
-        {MoveTo::create(seconds, corner), CallFunc::create(this, &LadyBugThree::goBackToIdle)}));
+    runAction(Sequence::create({MoveTo::create(travelSeconds(getPosition().distance(corner), speed), corner),
+                                CallFunc::create(this, &LadyBugThree::goBackToIdle)}));
 }
 
 void LadyBugThree::goBackToIdle() {

@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "engine/core/Director.h"
+#include "engine/media/Image.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/ui/LabelBMFont.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/Hole.h"
@@ -13,6 +15,8 @@
 #include "game/war/CoinBettle.h"
 #include "game/war/LadyBugThree.h"
 #include "game/war/Leaf.h"
+#include "game/war/LeprechaunBettle.h"
+#include "game/war/Queen.h"
 #include "game/war/SpikyAnt.h"
 #include "game/war/SprinterAnt.h"
 #include "game/war/WarriorsAnt.h"
@@ -111,6 +115,15 @@ void WarBattle::reloadObjects(BruteAnt* creature) {
     returned(creature, "BruteAnt");
 }
 
+void WarBattle::reloadObjects(CoinBettle* creature) {
+    returned(creature, "CoinBettle");
+}
+
+void WarBattle::reloadObjects(LeprechaunBettle* creature) {
+    returned(creature, "LeprechaunBettle");
+    returns.back().tapped = creature->noOfTimesTapped;
+}
+
 void WarBattle::reloadObjects(LadyBugThree* creature) {
     returned(creature, "LadyBugThree");
 }
@@ -147,6 +160,24 @@ void WarTest::SetUp() {
     CoinBettle::isAnyCoinBeetleKilled = false;
     BaseGamePlay::totalNoOfCoinBeetleKilledInAPattern = 0;
     BaseGamePlay::gameControlPointer = 0;
+    LeprechaunBettle::totalNoOftimesLeprechaunTapped = 0;
+    Queen::isQueenKilledOnlyUsingWeapon = true;
+    // The Queen's life bar and blood stain, at the sizes of the art.
+    const struct {
+        const char* name;
+        int w, h;
+    } images[] = {{"zenqo-v2-0-ui-timeline-life.png", 72, 72},
+                  {"zenqo-v2-0-ui-timeline-bar-life.png", 315, 22},
+                  {"zenqo-v2-0-ui-timeline-bar-armor.png", 315, 22},
+                  {"zenqo-v2-0-ui-timeline-bar-3.png", 420, 36},
+                  {"queen-blood.png", 220, 180}};
+    for (const auto& image : images) {
+        Image picture;
+        picture.width = image.w;
+        picture.height = image.h;
+        picture.rgba.assign(static_cast<size_t>(image.w) * image.h * 4, 255);
+        TextureCache::shared().addImage(image.name, picture);
+    }
     FileUtils::shared().addSearchPath(OXU_ASSET_DIR);
     for (const char* sheet : {"zenqo-v2-0-char-all-ants.plist", "zenqo-v2-0-char-blueant.plist",
                               "zenqo-v2-0-char-leaf.plist", "zenqo-v2-0-char-wave.plist"})

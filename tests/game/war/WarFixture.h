@@ -39,6 +39,8 @@ public:
     void reloadObjects(SpikyAnt* creature) override;
     void reloadObjects(SprinterAnt* creature) override;
     void reloadObjects(BruteAnt* creature) override;
+    void reloadObjects(CoinBettle* creature) override;
+    void reloadObjects(LeprechaunBettle* creature) override;
     void reloadObjects(LadyBugThree* creature) override;
     void reloadObjects(Leaf* leaf) override;
 
@@ -57,6 +59,7 @@ public:
         BaseAnts* creature;
         int state;  // the creature's state when it handed itself back
         double at;
+        int tapped = 0;  // a leprechaun's taps of the run
     };
     std::vector<Return> returns;
     std::vector<battletest::TestBattle::Report> reports;
