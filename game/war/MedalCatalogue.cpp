@@ -71,6 +71,33 @@ const Medal* MedalCatalogue::medal(const std::string& medalKey) {
     return nullptr;
 }
 
+const Medal* MedalCatalogue::medalOf(const std::string& subMedalKey) {
+    for (const Medal& m : medals())
+        for (const SubMedal& sub : m.subMedals)
+            if (subMedalKey == sub.key) return &m;
+    return nullptr;
+}
+
+const std::vector<BattleSubMedal>& MedalCatalogue::battleSubMedals() {
+    // key, bombs, saws, coins, banner
+    static const std::vector<BattleSubMedal> all = {
+        {"BRAVEHEART", 2, 2, 0, 0},  {"TISBUTASCRATCH", 0, 0, 0, 0}, {"FORGREATJUSTICE", 0, 0, 50, 13},
+        {"RESOURCEFUL", 0, 2, 0, 1}, {"ENDURANCE", 0, 0, 0, 2},      {"INVINCIBLE", 0, 0, 50, 3},
+        {"REBELLION", 0, 0, 25, 4},  {"ARSONIST", 0, 0, 0, 5},       {"HERESY", 0, 0, 0, 0},
+        {"MADNESS", 0, 0, 0, 6},     {"BLOODLUST", 0, 0, 0, 7},      {"AGENTOFCHAOS", 0, 0, 0, 8},
+        {"GOLDDIGGER", 0, 0, 0, 9},  {"CHEAPSKATE", 0, 0, 0, 0},     {"GREEDY", 0, 0, 0, 10},
+        {"SAYWHAT", 0, 0, 50, 0},    {"TBOMBING", 3, 0, 0, 12},      {"ISAWWHATUDT", 0, 3, 0, 0},
+        {"IDTAPTHAT", 0, 0, 0, 0},   {"ONEDOESNS", 0, 0, 0, 11},     {"CLOSEENOUGH", 0, 0, 50, 0},
+    };
+    return all;
+}
+
+const BattleSubMedal* MedalCatalogue::battleSubMedal(const std::string& subMedalKey) {
+    for (const BattleSubMedal& sub : battleSubMedals())
+        if (subMedalKey == sub.key) return &sub;
+    return nullptr;
+}
+
 int MedalCatalogue::completeGroup(const std::string& medalKey) {
     const Medal* m = medal(medalKey);
     if (!m) return 0;

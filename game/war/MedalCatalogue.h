@@ -13,6 +13,16 @@ struct SubMedal {
     const char* condition;
 };
 
+// What a sub-medal earned in a War battle pays (bombs and saws to the stocks, coins into the battle's
+// coins) and the number of the banner it queues on the War HUD (0: none).
+struct BattleSubMedal {
+    const char* key;
+    int bombs;
+    int saws;
+    int coins;
+    int banner;
+};
+
 struct Medal {
     const char* key;
     std::vector<SubMedal> subMedals;
@@ -29,6 +39,14 @@ public:
     static const std::vector<Medal>& medals();
     // The medal with this key, or null.
     static const Medal* medal(const std::string& medalKey);
+
+    // The medal whose group holds this sub-medal, or null.
+    static const Medal* medalOf(const std::string& subMedalKey);
+
+    // The 21 sub-medals a War battle earns, with their rewards and banners.
+    static const std::vector<BattleSubMedal>& battleSubMedals();
+    // The battle reward of a sub-medal, or null for one not earned in a battle.
+    static const BattleSubMedal* battleSubMedal(const std::string& subMedalKey);
 
     // The completion rule: while the medal's key is false and every sub-medal of its group is held, set
     // the medal's key (and its battlefield key), flush, and answer the coins the caller must pay now.

@@ -1,6 +1,7 @@
 // The medal catalogue's completion rule, for every medal: a group with a sub-medal missing completes
 // nothing; the last sub-medal sets the medal (and the battlefield it unlocks), flushed, and answers its
 // coins once.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,22 @@ TEST_F(MedalCatalogueTest, TheLastSubMedalOfAGroupCompletesItsMedalOnce) {
     }
     EXPECT_EQ(MedalCatalogue::completeGroup("MEDALOFNOTHING"), 0);
     EXPECT_EQ(MedalCatalogue::medal("MEDALOFNOTHING"), nullptr);
+}
+
+TEST_F(MedalCatalogueTest, EverySubMedalButThoseOfTheShopsAndGiftsHasABattleReward) {
+    const std::vector<std::string> earnedElsewhere = {"SHOPAHOLIC", "BIGSPENDER", "SKINDEEP", "KACHING",
+                                                      "DONATION"};
+    size_t inBattle = 0;
+    for (const Medal& m : MedalCatalogue::medals())
+        for (const SubMedal& sub : m.subMedals) {
+            const bool elsewhere =
+                std::find(earnedElsewhere.begin(), earnedElsewhere.end(), sub.key) != earnedElsewhere.end();
+            EXPECT_EQ(MedalCatalogue::battleSubMedal(sub.key) == nullptr, elsewhere) << sub.key;
+            EXPECT_EQ(MedalCatalogue::medalOf(sub.key), &m) << sub.key;
+            inBattle += elsewhere ? 0 : 1;
+        }
+    EXPECT_EQ(MedalCatalogue::battleSubMedals().size(), inBattle) << "each listed once";
+    EXPECT_EQ(MedalCatalogue::medalOf("MEDALOFBRAVERY"), nullptr);
 }
 
 }  // namespace
