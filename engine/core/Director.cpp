@@ -176,7 +176,6 @@ void Director::reset() {
     frames = 0;
     paused = ended = false;
     animating = true;
-    drawingEnabled = true;
     resetting = wasResetting;
 }
 

@@ -66,6 +66,7 @@ public:
     void setDrawHook(std::function<void()> hook) { drawHook = std::move(hook); }
     // Whether mainLoop draws (a headless run draws only when it needs a picture).
     void setDrawingEnabled(bool on) { drawingEnabled = on; }
+    bool isDrawingEnabled() const { return drawingEnabled; }
     void drawScene();
 
     Scheduler& getScheduler() { return scheduler; }
@@ -77,8 +78,8 @@ public:
     void transitionFinished(TransitionScene* transition, Scene* incoming);
 
     // Drops the running scene and every registration, drains the pool and restores the defaults
-    // (window size aside); scene changes asked for while the scenes exit are dropped too. Used at shutdown
-    // and between tests.
+    // (the window size and the host's drawing choice aside); scene changes asked for while the scenes exit
+    // are dropped too. Used at shutdown and between tests.
     void reset();
 
 private:

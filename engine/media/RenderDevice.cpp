@@ -22,6 +22,7 @@ struct Device {
     std::unique_ptr<SdlRenderer> renderer;
     RenderDevice::Mode mode = RenderDevice::Mode::Headless;
     std::string name;
+    void (*glFinish)() = nullptr;  // headless on a GL renderer: runs what the driver holds
 };
 std::unique_ptr<Device> device;
 
@@ -108,6 +109,8 @@ bool RenderDevice::open(Mode mode, int width, int height, const std::string& tit
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d->sdl, &info);
     d->name = info.name ? info.name : "unknown";
+    if (mode == Mode::Headless && d->name.starts_with("opengl"))
+        d->glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     d->renderer =
         std::make_unique<SdlRenderer>(d->sdl, Size(static_cast<float>(width), static_cast<float>(height)));
     log("RenderDevice: %s %dx%d with SDL's %s renderer", mode == Mode::Window ? "window" : "headless", width,
@@ -119,7 +122,7 @@ bool RenderDevice::open(Mode mode, int width, int height, const std::string& tit
     director.setDrawHook([] {
         if (!device) return;
         drawRunningScene(*device->renderer);
-        if (device->mode == Mode::Window) SDL_RenderPresent(device->sdl);
+        present();
     });
     return true;
 }
@@ -141,7 +144,16 @@ bool RenderDevice::isOpen() {
 }
 
 void RenderDevice::present() {
-    if (device && device->mode == Mode::Window) SDL_RenderPresent(device->sdl);
+    if (!device) return;
+    if (device->mode == Mode::Window) {
+        SDL_RenderPresent(device->sdl);
+        return;
+    }
+    // Headless there is nothing to show, but SDL holds drawing commands until something flushes them, and
+    // the GL driver holds what it was given until it is told to finish (an offscreen surface is never
+    // swapped): without both the frame's drawing would never run and would pile up frame after frame.
+    SDL_RenderFlush(device->sdl);
+    if (device->glFinish) device->glFinish();
 }
 
 std::string RenderDevice::rendererName() {

@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/base/Log.h"
@@ -53,53 +56,116 @@ bool SettingsStore::open(const std::string& directory) {
     fs::create_directories(directory, ec);
     const std::string file = (fs::path(directory) / "settings.db").string();
     if (openDatabase(file) && load()) return true;
-    const int why = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
-    if (db) {
-        sqlite3_close(db);
-        db = nullptr;
-    }
+    const Failure failed = failure;
+    closeDatabase();
     values.clear();
-    if (why == SQLITE_BUSY || why == SQLITE_LOCKED) {
+    if (failed.code == SQLITE_CORRUPT || failed.code == SQLITE_NOTADB) {
+        // Broken for good: keep the old file for inspection and start afresh.
+        moveAside(file, failed.words.c_str());
+        if (openDatabase(file) && load()) return true;
+        log("SettingsStore: cannot create \"%s\" (%s); settings are kept in memory only", file.c_str(),
+            failure.words.c_str());
+        closeDatabase();
+        return false;
+    }
+    if (failed.code == SQLITE_BUSY || failed.code == SQLITE_LOCKED) {
         // Another process holds the store: it is not broken, so it is left as it is.
         log("SettingsStore: \"%s\" is in use by another process; settings are kept in memory only",
             file.c_str());
         return false;
     }
-    // Unreadable: keep the old file for inspection and start afresh.
-    moveAside(file, "it cannot be read");
-    if (openDatabase(file) && load()) return true;
-    log("SettingsStore: cannot create \"%s\"; settings are kept in memory only", file.c_str());
+    // It cannot be opened now (permissions, files of another user, a full disk): the store may be healthy,
+    // so it is left untouched and read, when it can be, without writing anything; the next launch tries
+    // again.
+    log("SettingsStore: \"%s\" cannot be opened for writing (%s); it is left untouched, settings are kept "
+        "in memory only and the next launch tries again",
+        file.c_str(), failed.words.c_str());
+    readUntouched(file);
+    return false;
+}
+
+void SettingsStore::readUntouched(const std::string& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;
+    // "immutable" reads the database file alone: no lock, journal or shared-memory file is made or read.
+    std::string uri = "file:";
+    for (const char c : fs::absolute(file, ec).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    path = file;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        load()) {
+        log("SettingsStore: read %zu settings from \"%s\" without writing to it", values.size(),
+            file.c_str());
+    } else {
+        values.clear();
+        log("SettingsStore: \"%s\" cannot be read either (%s); starting from the first-run values",
+            file.c_str(), failure.words.c_str());
+    }
+    closeDatabase();
+}
+
+void SettingsStore::closeDatabase() {
     if (db) sqlite3_close(db);
     db = nullptr;
-    return false;
+}
+
+void SettingsStore::noteFailure(int code, const std::string& what) {
+    failure.code = code & 0xff;
+    failure.words = what + ": " + sqlite3_errstr(code);
+    if (db) {
+        if (const int error = sqlite3_system_errno(db))
+            failure.words += std::string(" (") + std::strerror(error) + ")";
+    }
 }
 
 bool SettingsStore::openDatabase(const std::string& file) {
     path = file;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        log("SettingsStore: cannot open \"%s\": %s", file.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+    failure = {};
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        noteFailure(rc, "opening it");
         return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    return exec(db, "PRAGMA journal_mode=WAL") && exec(db, "PRAGMA synchronous=NORMAL") &&
-           exec(db,
-                "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                "value TEXT NOT NULL)");
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+          "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, type INTEGER "
+          "NOT NULL, value TEXT NOT NULL)"}) {
+        if (const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); code != SQLITE_OK) {
+            noteFailure(sqlite3_extended_errcode(db), std::string("\"") + sql + "\"");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool SettingsStore::load() {
     {
         Statement check(db, "PRAGMA quick_check");
-        if (!check || sqlite3_step(check.stmt) != SQLITE_ROW ||
-            std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) != "ok") {
-            log("SettingsStore: \"%s\" fails its integrity check", path.c_str());
+        const int rc = check ? sqlite3_step(check.stmt) : sqlite3_extended_errcode(db);
+        if (rc != SQLITE_ROW) {
+            noteFailure(check ? sqlite3_extended_errcode(db) : rc, "checking it");
+            return false;
+        }
+        const char* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+        if (!verdict || std::string(verdict) != "ok") {
+            std::string words = std::string("it fails its integrity check: ") + (verdict ? verdict : "");
+            std::replace(words.begin(), words.end(), '\n', ' ');
+            failure = {SQLITE_CORRUPT, words};
             return false;
         }
     }
     Statement read(db, "SELECT key, type, value FROM settings");
     if (!read) {
-        log("SettingsStore: cannot read \"%s\": %s", path.c_str(), sqlite3_errmsg(db));
+        noteFailure(sqlite3_extended_errcode(db), "reading it");
         return false;
     }
     int rc;
@@ -123,7 +189,7 @@ bool SettingsStore::load() {
         }
     }
     if (rc != SQLITE_DONE) {
-        log("SettingsStore: reading \"%s\" failed: %s", path.c_str(), sqlite3_errmsg(db));
+        noteFailure(sqlite3_extended_errcode(db), "reading it");
         return false;
     }
     return true;

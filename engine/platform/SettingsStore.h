@@ -14,7 +14,8 @@ namespace engine {
 // The game's persistent key-value store: bool, int and string values by key, read with a default.
 // Values live in memory; flush() writes what changed to an SQLite database in one transaction, so a
 // crash loses at most what was set after the last flush and never leaves a half-written store. A store
-// that cannot be opened or is corrupt is moved aside (logged) and replaced by a fresh one.
+// that SQLite reports as corrupt or not a database is moved aside (logged) and replaced by a fresh one; one
+// that only cannot be opened now is left untouched, read when it can be, and kept in memory.
 //
 // Any thread may use it: every call holds the store's guard. A host callback that must keep something
 // across launches does so through update(), on its own thread, before it returns.
@@ -56,8 +57,18 @@ private:
     SettingsStore() = default;
     ~SettingsStore();
     void set(const std::string& key, Stored value);
+    // What the last open or read of the database failed on: SQLite's primary result code and, in words,
+    // the step, SQLite's message and the system's.
+    struct Failure {
+        int code = 0;
+        std::string words;
+    };
     bool openDatabase(const std::string& file);
     bool load();
+    void closeDatabase();
+    void noteFailure(int code, const std::string& what);
+    // Reads a store that cannot be opened for writing, without touching it; the store stays closed.
+    void readUntouched(const std::string& file);
     void moveAside(const std::string& file, const char* why);
 
     // Recursive, so that update()'s change may call the store's other operations.
@@ -67,6 +78,7 @@ private:
     std::set<std::string> erased;
     sqlite3* db = nullptr;
     std::string path;
+    Failure failure;
 };
 
 }  // namespace engine

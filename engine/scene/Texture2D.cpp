@@ -53,7 +53,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     const std::string path = files.fullPathForFilename(name);
     if (path.empty()) return nullptr;  // FileUtils logged the name
     Image image;
-    if (!decodeImage(files.getFileData(path), image)) {
+    if (!decodeImage(files.getFileData(path), image, path)) {
         log("TextureCache: \"%s\" is not a readable image", name.c_str());
         return nullptr;
     }

@@ -4,10 +4,12 @@
 // foreground entry points. When a JDK is installed the Java host runs inside the process, so the
 // game's host calls go through the real JNI bridge. See host/desktop/README.md.
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +38,23 @@ constexpr double kHeadlessStep = 1.0 / 60.0;
 constexpr long kDefaultHeadlessFrames = 600;
 // A window frame never advances the game by more than this, however long the program was held up.
 constexpr double kLongestWindowStep = 0.25;
+
+// The stop signal received (SIGTERM, SIGINT), 0 while none came. The frame loop reads it between frames
+// and ends the run the ordinary way, so the scene exits and the settings are flushed.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void onStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// Installed after SDL has started, so these replace the handlers SDL may install for the same signals.
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 struct Options {
     bool headless = false;
@@ -290,6 +309,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    catchStopSignals();
     engine::Director& director = engine::Director::shared();
     director.setDrawingEnabled(!o.headless || o.drawEveryFrame);
     std::printf("oxu: %s %d x %d, renderer %s\n", o.headless ? "headless" : "window", o.width, o.height,
@@ -322,6 +342,10 @@ int main(int argc, char** argv) {
     auto last = Clock::now();
     long frame = 0;
     while (true) {
+        if (stopSignal) {
+            std::printf("oxu: stopped by %s\n", stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
+            break;
+        }
         run.pollEvents();
         run.applyInput(frame);
         if (director.hasEnded() && o.monkey > 0 && !run.quit && (limit < 0 || frame < limit)) {

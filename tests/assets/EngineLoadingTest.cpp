@@ -2,6 +2,11 @@
 // manifest says.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "AssetReaders.h"
@@ -10,6 +15,7 @@
 #include "engine/media/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/ui/BMFont.h"
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/ParticleSystem.h"
@@ -113,6 +119,54 @@ TEST_F(EngineLoading, EverySoundPlays) {
         EXPECT_TRUE(logLines.empty()) << s->name << ":\n" << logText();
     }
     audio.shutdown();
+}
+
+// Damaged copies of a real image are refused before they are decoded, each in well under a second and
+// with a log line naming the file; the image itself and a real JPG still load.
+TEST_F(EngineLoading, DamagedImagesAreRefusedQuicklyWithTheirNameLogged) {
+    namespace fs = std::filesystem;
+    std::ifstream in(fs::path(assettest::assetDir()) / "war-bg-1.png", std::ios::binary);
+    const std::string real((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(real.size(), 100u);
+    ASSERT_EQ(real.compare(12, 4, "IHDR"), 0);
+    const size_t firstData = real.find("IDAT") - 4;  // the first image-data chunk's length
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* why;
+    };
+    std::vector<Case> cases = {
+        {"flipped-length.png", real, "past the end of the file"},
+        {"huge.png", real, "declares 60000 x 60000 pixels"},
+        {"truncated.png", real.substr(0, real.size() / 2), "past the end of the file"},
+        {"no-end.png", real.substr(0, real.size() - 12), "truncated"},
+        {"empty.png", "", "empty"},
+    };
+    cases[0].bytes[firstData] = static_cast<char>(cases[0].bytes[firstData] ^ 0x40);
+    for (size_t at : {size_t(16), size_t(20)}) {  // the header's width and height: 60000 each
+        cases[1].bytes.replace(at, 4, std::string("\0\0\xea\x60", 4));
+    }
+
+    const fs::path dir = fs::temp_directory_path() / ("oxu-damaged-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    FileUtils::shared().setSearchPaths({dir.string(), assettest::assetDir()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(dir / c.name, std::ios::binary) << c.bytes;
+        logLines.clear();
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(TextureCache::shared().addImage(c.name), nullptr);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        const std::string log = logText();
+        EXPECT_NE(log.find(std::string(c.name) + "\" is refused"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.why), std::string::npos) << log;
+    }
+    logLines.clear();
+    EXPECT_NE(TextureCache::shared().addImage("war-bg-1.png"), nullptr);
+    EXPECT_NE(TextureCache::shared().addImage("oxuclassicad1.jpg"), nullptr);
+    EXPECT_TRUE(logLines.empty()) << logText();
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Runs the built desktop program headless, as a player or a CI job would, and checks its exit code,
 // what it prints and the screenshots it saves.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,43 @@ Result runOxu(const std::vector<std::string>& args, const std::vector<std::strin
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
         r.output.append(buffer, n);
     int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return r;
+}
+
+// Starts oxu with `args`, waits until it prints `ready`, sends it `signal` and waits for it to end.
+Result signalOxu(const std::vector<std::string>& args, const std::string& ready, int signal) {
+    Result r;
+    int out[2];
+    if (pipe(out) != 0) return r;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        close(out[0]);
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        std::vector<char*> argv{const_cast<char*>(OXU_PROGRAM)};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(OXU_PROGRAM, argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    char buffer[4096];
+    ssize_t n;
+    bool sent = false;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
+        r.output.append(buffer, static_cast<size_t>(n));
+        if (!sent && r.output.find(ready) != std::string::npos) {
+            kill(child, signal);
+            sent = true;
+        }
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return r;
 }
@@ -134,6 +172,22 @@ TEST_F(HeadlessRun, AMonkeyRunOfRandomInputNeverCrashes) {
     Result r = runOxu(args);
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_PRINTS(r, "oxu: ran 2400 frames (");
+}
+
+TEST_F(HeadlessRun, SigtermAndSigintEndTheRunCleanlyWithTheSettingsFlushed) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        auto args = common();
+        for (const char* a : {"--no-java", "--frames", "1000000000"})
+            args.push_back(a);
+        Result r = signalOxu(args, "oxu: headless", signal);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_PRINTS(r, signal == SIGTERM ? "oxu: stopped by SIGTERM" : "oxu: stopped by SIGINT");
+        EXPECT_PRINTS(r, "oxu: ran ");
+        // The store was closed the ordinary way: no write-ahead log is left to replay.
+        EXPECT_TRUE(fs::exists(dir / "data" / "settings.db"));
+        EXPECT_FALSE(fs::exists(dir / "data" / "settings.db-wal")) << r.output;
+    }
 }
 
 TEST_F(HeadlessRun, BadArgumentsStopTheProgramWithAMessage) {

@@ -1,7 +1,9 @@
 // Drawing: transforms, colour, opacity, order and visibility, checked on pixels.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "engine/media/RenderDevice.h"
@@ -170,6 +172,30 @@ TEST_F(RenderTest, DrawingChangesNoState) {
     step(3);
     EXPECT_EQ(s->getPosition(), Vec2(50, 50));
     EXPECT_EQ(at(50, 50), kRed);
+}
+
+// Headless, each drawn frame is run to its end, so nothing piles up however many frames are drawn; and a
+// reset keeps the host's choice of drawing or not.
+TEST_F(RenderTest, HeadlessDrawnFramesRunAndMemoryStaysFlatAndAResetKeepsTheDrawingChoice) {
+    for (int i = 0; i < 1500; ++i)
+        scene->addChild(square(static_cast<float>(i % 100), static_cast<float>(i / 15)));
+    auto residentBytes = [] {
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        return resident * ::sysconf(_SC_PAGESIZE);
+    };
+    Director& director = Director::shared();
+    director.setDrawingEnabled(true);
+    step(50);
+    const long before = residentBytes();
+    step(400);
+    EXPECT_LT(residentBytes() - before, 16l << 20) << "the drawing of 400 frames piles up";
+
+    for (bool drawing : {false, true}) {
+        director.setDrawingEnabled(drawing);
+        director.reset();
+        EXPECT_EQ(director.isDrawingEnabled(), drawing);
+    }
 }
 
 TEST_F(RenderTest, RenderTextureWritesAPngThatDecodesToTheSamePicture) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -157,6 +159,108 @@ TEST_F(SettingsStoreTest, UpdatesFromOtherThreadsAreGuardedAndOnDiskWhenTheyRetu
     store().setInt("points", -1);
     reopenAsOnDisk();
     EXPECT_EQ(store().getInt("points"), 200);
+}
+
+// Opening a store that fails: only a store SQLite calls corrupt or not a database is moved aside. Any other
+// failure leaves the files untouched, runs on what can be read (read-only), says in words what failed and
+// opens the store normally at the next launch, once the cause is gone. Permissions are checked as a player
+// (when the tests run as root, as the unprivileged "nobody").
+TEST_F(SettingsStoreTest, OnlyACorruptStoreIsMovedAsideOtherOpenFailuresLeaveItUntouched) {
+    enum class Fault { Unreadable, ForeignWal, FullDisk, Corrupt, NotADatabase };
+    struct Case {
+        const char* what;
+        Fault fault;
+        bool movedAside;
+        int coinsRead;  // what the failed launch reads
+        const char* words;
+    };
+    const Case cases[] = {
+        {"a file without read permission", Fault::Unreadable, false, 0, "Permission denied"},
+        {"-wal and -shm files of another user", Fault::ForeignWal, false, 250,
+         "cannot be opened for writing"},
+        {"a full disk", Fault::FullDisk, false, 250, "cannot be opened for writing"},
+        {"a corrupt store", Fault::Corrupt, true, 0, "moved aside"},
+        {"not a database", Fault::NotADatabase, true, 0, "moved aside"},
+    };
+    const bool root = ::geteuid() == 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::permissions(dir, fs::perms::all);
+        if (root) ASSERT_EQ(::seteuid(65534), 0);
+        ASSERT_TRUE(store().open(dir.string()));
+        store().setInt("NUMBEROFCOINS", 250);
+        for (int i = 0; i < 200; ++i)  // enough rows for a few pages
+            store().setString("key" + std::to_string(i), std::string(40, 'v'));
+        store().close();
+        const fs::path db = dir / "settings.db";
+        auto bytesOf = [](const fs::path& p) {
+            std::ifstream in(p, std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        };
+
+        const std::string before = bytesOf(db);
+        rlimit noLimit{};
+        ::getrlimit(RLIMIT_FSIZE, &noLimit);
+        switch (c.fault) {
+            case Fault::Unreadable:
+                fs::permissions(db, fs::perms::none);
+                break;
+            case Fault::ForeignWal:
+                for (const char* f : {"settings.db-wal", "settings.db-shm"}) {
+                    std::ofstream(dir / f) << "another user's";
+                    fs::permissions(dir / f, fs::perms::none);
+                }
+                break;
+            case Fault::FullDisk: {
+                ::signal(SIGXFSZ, SIG_IGN);
+                rlimit full = noLimit;
+                full.rlim_cur = 0;  // no file may grow
+                ::setrlimit(RLIMIT_FSIZE, &full);
+                break;
+            }
+            case Fault::Corrupt: {
+                std::string bytes = bytesOf(db);
+                ASSERT_GT(bytes.size(), 3 * 4096u);
+                bytes.replace(4096, 2 * 4096, std::string(2 * 4096, '\x5a'));  // the table and its index
+                std::ofstream(db, std::ios::binary) << bytes;
+                break;
+            }
+            case Fault::NotADatabase:
+                std::ofstream(db) << std::string(4096, 'x');
+                break;
+        }
+
+        logLines.clear();
+        const bool opened = store().open(dir.string());
+        EXPECT_EQ(opened, c.movedAside) << "a fresh store opens in place of a broken one";
+        EXPECT_EQ(store().getInt("NUMBEROFCOINS", 0), c.coinsRead);
+        store().setInt("NUMBEROFCOINS", 7);
+        EXPECT_EQ(store().flush(), c.movedAside) << "an untouched store takes no writes";
+        store().close();
+        ::setrlimit(RLIMIT_FSIZE, &noLimit);
+        EXPECT_TRUE(logged(c.words));
+        EXPECT_FALSE(logged("not an error"));
+        bool aside = false;
+        for (auto& e : fs::directory_iterator(dir))
+            aside |= e.path().filename().string().starts_with("settings.db.broken-");
+        EXPECT_EQ(aside, c.movedAside);
+
+        if (!c.movedAside) {
+            if (c.fault == Fault::Unreadable)
+                fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(bytesOf(db), before) << "the store is untouched";
+            fs::remove(dir / "settings.db-wal");
+            fs::remove(dir / "settings.db-shm");
+            logLines.clear();
+            EXPECT_TRUE(store().open(dir.string())) << "the next launch opens it";
+            EXPECT_EQ(store().getInt("NUMBEROFCOINS", 0), 250) << "nothing was lost";
+            EXPECT_EQ(store().getString("key199"), std::string(40, 'v'));
+            store().close();
+        }
+        if (root) ASSERT_EQ(::seteuid(0), 0);
+    }
 }
 
 // A child process sets and flushes values in a loop and reports each finished flush; the parent kills it
