@@ -21,18 +21,21 @@ struct ScriptRun {
     std::string output;         // standard output and error
     bool exitedCleanly = false;
 
-    // Runs `script` in a fresh folder named after `name`, with the random source seeded by `seed`.
-    static ScriptRun run(const std::string& name, const std::string& script, int seed) {
+    // Runs `script` in a fresh folder named after `name`, with the random source seeded by `seed`; with
+    // `javaHost` the program starts the Java host (a sanitizer build leaves SIGSEGV and leaks to the VM).
+    static ScriptRun run(const std::string& name, const std::string& script, int seed,
+                         bool javaHost = false) {
         ScriptRun r;
         r.dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(r.dir);
         std::filesystem::create_directories(r.dir);
         std::ofstream(r.dir / "input.txt") << script;
-        const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY '") + OXU_PROGRAM +
-                                    "' --headless --no-java --seed " + std::to_string(seed) +
-                                    " --data-dir '" + (r.dir / "data").string() + "' --shot '" +
-                                    (r.dir / "shots").string() + "' --script '" +
-                                    (r.dir / "input.txt").string() + "' 2>&1";
+        const std::string command =
+            std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") +
+            (javaHost ? "ASAN_OPTIONS=handle_segv=0:detect_leaks=0:abort_on_error=1 '" : "'") + OXU_PROGRAM +
+            "' --headless " + (javaHost ? "" : "--no-java ") + "--seed " + std::to_string(seed) +
+            " --data-dir '" + (r.dir / "data").string() + "' --shot '" + (r.dir / "shots").string() +
+            "' --script '" + (r.dir / "input.txt").string() + "' 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return r;
         char buffer[4096];
