@@ -31,13 +31,6 @@ bool AttackingAnt::initAnt(const char* firstFrame) {
     return true;
 }
 
-void AttackingAnt::runLoop(Animation* animation, int tag) {
-    if (!animation) return;
-    RepeatForever* loop = RepeatForever::create(Animate::create(animation));
-    loop->setTag(tag);
-    runAction(loop);
-}
-
 void AttackingAnt::commonAntsBurnAnimationInit() {
     burnAnimations.emplace_back(
         frameAnimation("zenqo-v2-0-char-burndeath%d.png", 8, table.burnSecondsPerFrame));

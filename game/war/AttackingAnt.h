@@ -76,8 +76,7 @@ protected:
     virtual int afterDamage(WeaponsTypeUsedForKill weapon, bool superFireball);
     // Parks the ant out of play (position, scale 0, opacity 255, full health).
     void park();
-    // Starts a walk or attack loop under its tag.
-    void runLoop(engine::Animation* animation, int tag);
+    void runLoop(engine::Animation* animation, int tag) { ::runLoop(this, animation, tag); }
     // The blink of a hurt ant: to `lowest` and back in 0.2 s, then the call.
     void blink(uint8_t lowest, engine::FiniteTimeAction* then, engine::FiniteTimeAction* after = nullptr);
 

@@ -50,9 +50,7 @@ void BlueAnts::idleDeadBlueAntAnimationInit() {
 }
 
 void BlueAnts::runIdleLoop(int index) {
-    RepeatForever* loop = RepeatForever::create(Animate::create(animations[index]));
-    loop->setTag(kWalkAnimationTag);
-    runAction(loop);
+    runLoop(this, animations[index], kWalkAnimationTag);
 }
 
 void BlueAnts::idleFullHealthBlueAntAnimationAction() {

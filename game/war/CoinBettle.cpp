@@ -40,9 +40,7 @@ void CoinBettle::coinBettleCoinGivingAnimation() {
 }
 
 void CoinBettle::antWalkActionAnimation() {
-    RepeatForever* walk = RepeatForever::create(Animate::create(animations[0]));
-    walk->setTag(kWalkAnimationTag);
-    runAction(walk);
+    runLoop(this, animations[0], kWalkAnimationTag);
 }
 
 void CoinBettle::TraverseThePath(PointArray* points, bool flag) {
@@ -61,19 +59,12 @@ void CoinBettle::antsUpdate() {
 }
 
 void CoinBettle::attack() {
-    stopActionByTag(kPathActionTag);
-    const Vec2 corner = nearerBottomCorner(getPosition());
-    runAction(Sequence::create({MoveTo::create(travelSeconds(getPosition().distance(corner), speed), corner),
-                                CallFunc::create(this, &CoinBettle::goBackToIdle)}));
+    runOffTo(this, nearerBottomCorner(getPosition()));
 }
 
 void CoinBettle::goBackToIdle() {
     RefPtr<CoinBettle> keep = this;
-    stopAllActions();
-    setPosition(parkingPoint());
-    setScale(0);
-    setOpacity(255);
-    health = lives;
+    parkInPool(this);
     if (BaseGamePlay* layer = battleLayer()) layer->reloadObjects(this);
 }
 

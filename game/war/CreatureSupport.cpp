@@ -10,7 +10,6 @@
 #include "game/app/GameGlobals.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/BattleTypes.h"
-#include "game/battle/PathSampler.h"
 #include "game/battle/TextObject.h"
 
 using namespace engine;
@@ -80,14 +79,7 @@ float travelSeconds(float distance, float speed) {
 }
 
 void followPathWithoutEnd(BaseAnts* creature, PointArray* points) {
-    if (!points || points->count() == 0) return;
-    float length = 0;
-    for (size_t i = 1; i < points->count(); ++i)
-        length += points->points[i - 1].distance(points->points[i]);
-    if (PathSampler* sampler = PathSampler::create(travelSeconds(length, creature->getSpeed()), points)) {
-        sampler->setTag(kPathActionTag);
-        creature->runAction(sampler);
-    }
+    if (creature->startPathAction(points) < 0) return;
     creature->AntMoveAfterDelay();
 }
 
@@ -104,4 +96,26 @@ void flyCoinToCounter(BaseAnts* beetle, Animation* coin) {
     flying->runAction(
         Sequence::create({MoveTo::create(beetle->getPosition().distance(counter) / 1000, counter),
                           CallFunc::create<Node>(flying, &Node::removeFromParent)}));
+}
+
+void runLoop(BaseAnts* creature, Animation* animation, int tag) {
+    if (!animation) return;
+    RepeatForever* loop = RepeatForever::create(Animate::create(animation));
+    loop->setTag(tag);
+    creature->runAction(loop);
+}
+
+void runOffTo(BaseAnts* creature, Vec2 corner) {
+    creature->stopActionByTag(kPathActionTag);
+    const float seconds = travelSeconds(creature->getPosition().distance(corner), creature->getSpeed());
+    creature->runAction(Sequence::create(
+        {MoveTo::create(seconds, corner), CallFunc::create<BaseAnts>(creature, &BaseAnts::goBackToIdle)}));
+}
+
+void parkInPool(BaseAnts* creature) {
+    creature->stopAllActions();
+    creature->setPosition(parkingPoint());
+    creature->setScale(0);
+    creature->setOpacity(255);
+    creature->setHealth(creature->getLives());
 }

@@ -70,3 +70,13 @@ float travelSeconds(float distance, float speed);
 // (z 30, page scale), playing the coin animation once while it flies to the coin counter at
 // (0.05 W, 0.95 H) at 1000 points a second, then gone.
 void flyCoinToCounter(BaseAnts* beetle, engine::Animation* coin);
+
+// Starts a loop of the animation under the tag (the walk 70000, the attack 70001); nothing without one.
+void runLoop(BaseAnts* creature, engine::Animation* animation, int tag);
+
+// Stops the path sampler and runs straight to the point at the creature's speed, then `goBackToIdle`.
+void runOffTo(BaseAnts* creature, engine::Vec2 corner);
+
+// The pool return's common part: every action stopped, parked at (1.1 W, 1.5 H) at scale 0, opacity
+// 255, health back to lives.
+void parkInPool(BaseAnts* creature);

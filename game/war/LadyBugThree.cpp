@@ -43,9 +43,7 @@ void LadyBugThree::LadyBugThreeWalkAnimation() {
 }
 
 void LadyBugThree::antWalkActionAnimation() {
-    RepeatForever* walk = RepeatForever::create(Animate::create(animations.front()));
-    walk->setTag(kWalkAnimationTag);
-    runAction(walk);
+    runLoop(this, animations.front(), kWalkAnimationTag);
 }
 
 void LadyBugThree::antsUpdate() {
@@ -58,19 +56,12 @@ void LadyBugThree::antsUpdate() {
 
 void LadyBugThree::attack() {
     if (!war) state = kCreatureAttacking;
-    stopActionByTag(kPathActionTag);
-    const Vec2 corner = nearerBottomCorner(getPosition());
-    runAction(Sequence::create({MoveTo::create(travelSeconds(getPosition().distance(corner), speed), corner),
-                                CallFunc::create(this, &LadyBugThree::goBackToIdle)}));
+    runOffTo(this, nearerBottomCorner(getPosition()));
 }
 
 void LadyBugThree::goBackToIdle() {
     RefPtr<LadyBugThree> keep = this;
-    stopAllActions();
-    setPosition(parkingPoint());
-    setScale(0);
-    setOpacity(255);
-    health = lives;
+    parkInPool(this);
     if (BaseGamePlay* layer = battleLayer()) layer->reloadObjects(this);
 }
 

@@ -83,9 +83,7 @@ void Leaf::activateLeafSawBreakAnimation() {
 
 void Leaf::antWalkActionAnimation() {
     if (healthLook < 0 || healthLook > 2) return;
-    RepeatForever* walk = RepeatForever::create(Animate::create(animations[healthLook]));
-    walk->setTag(kWalkAnimationTag);
-    runAction(walk);
+    runLoop(this, animations[healthLook], kWalkAnimationTag);
 }
 
 void Leaf::scaleAnts(float seconds) {

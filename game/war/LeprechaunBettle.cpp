@@ -41,9 +41,7 @@ void LeprechaunBettle::LeprechaunBettleCoinGivingAnimation() {
 }
 
 void LeprechaunBettle::antWalkActionAnimation() {
-    RepeatForever* walk = RepeatForever::create(Animate::create(animations[0]));
-    walk->setTag(kWalkAnimationTag);
-    runAction(walk);
+    runLoop(this, animations[0], kWalkAnimationTag);
 }
 
 void LeprechaunBettle::coinGivingAnimation() {
@@ -58,23 +56,17 @@ void LeprechaunBettle::antsUpdate() {
 }
 
 void LeprechaunBettle::attack() {
-    stopActionByTag(kPathActionTag);
     const Size win = Director::shared().getWinSize();
     const Vec2 here = getPosition();
     Vec2 corner(0, 0);
     for (Vec2 c : {Vec2(win.width, 0), Vec2(0, win.height), Vec2(win.width, win.height)})
         if (here.distance(c) < here.distance(corner)) corner = c;
-    runAction(Sequence::create({MoveTo::create(travelSeconds(here.distance(corner), speed), corner),
-                                CallFunc::create(this, &LeprechaunBettle::goBackToIdle)}));
+    runOffTo(this, corner);
 }
 
 void LeprechaunBettle::goBackToIdle() {
     RefPtr<LeprechaunBettle> keep = this;
-    stopAllActions();
-    setPosition(parkingPoint());
-    setScale(0);
-    setOpacity(255);
-    health = lives;
+    parkInPool(this);
     if (BaseGamePlay* layer = battleLayer()) layer->reloadObjects(this);
     noOfTimesTapped = 0;
 }

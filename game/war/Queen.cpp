@@ -102,9 +102,7 @@ void Queen::queenDeathLoad() {
 }
 
 void Queen::runLoop(int animation, int tag) {
-    RepeatForever* loop = RepeatForever::create(Animate::create(animations[animation]));
-    loop->setTag(tag);
-    runAction(loop);
+    ::runLoop(this, animations[animation], tag);
 }
 
 void Queen::antWalkActionAnimation() {
