@@ -1,6 +1,7 @@
 #include "game/survival_menus/SurvivalSelection.h"
 
 #include "game/pages/MenuPage.h"
+#include "game/survival/SurvivalMode.h"
 
 engine::Scene* SurvivalSelection::scene() {
     return MenuPage::sceneWithPage<SurvivalSelection>("SurvivalSelection", 52);
@@ -11,5 +12,12 @@ SurvivalSelection* SurvivalSelection::create() {
 }
 
 bool SurvivalSelection::init() {
-    return engine::Layer::init();
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void SurvivalSelection::touchEnded(engine::Touch*) {
+    if (leaving) return;
+    leaving = MenuPage::replaceSceneWithFade(SurvivalMode::scene());
 }
