@@ -18,6 +18,7 @@
 #include "game/battle/BaseAnts.h"
 #include "game/survival/SurvivalMode.h"
 #include "game/survival/SurvivalModeMenuLayer.h"
+#include "game/survival/SurvivalWarriorsAnt.h"
 
 using namespace engine;
 
@@ -42,6 +43,12 @@ SurvivalMode* buildBusyBattle() {
         d.mainLoop(kFrame);
     battle->targets->front()->setLives(1e6f);
     battle->targets->front()->setHealth(1e6f);
+    // Enough warriors in the pool for a whole wave of 33.
+    while (battle->warriorPool->count() < 33) {
+        SurvivalWarriorsAnt* warrior = SurvivalWarriorsAnt::create(kRedWarrior, battle->targets);
+        battle->addChild(warrior, 1);
+        battle->warriorPool->add(warrior);
+    }
     battle->warriorLevel = 7;
     battle->warriorPattern();
     battle->specialBruteLevel = 4;

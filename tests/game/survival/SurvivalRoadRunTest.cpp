@@ -19,21 +19,18 @@ const char* const kScript =
     "tap 13% 82%\n"  // Survival
     "wait 2s\n"
     "shot selection\n"
-    "tap 50% 50%\n"  // the battle
+    "tap 50% 50%\n"  // the battle: the fade, then "Get Ready" and "Tap!"
     "wait 1.2s\n"
     "shot countdown\n"
-    "wait 3s\n"
-    "tap 50% 30%\n"
-    "tap 40% 35%\n"
-    "tap 60% 25%\n"
-    "wait 8s\n"
+    "wait 1.6s\n"  // play has begun: the first wave walks in
+    "tap 50% 10%\n"
+    "tap 40% 15%\n"
     "shot battle\n"
     "back\n"  // the pause menu
     "wait 1.5s\n"
     "shot paused\n"
-    "back\n"  // resumed after "2", "1", "Tap!"
-    "wait 4s\n"
-    "wait 150s\n"  // the ants eat the food; the results page follows
+    "back\n"      // resumed after the countdown "2", "1", "Tap!"
+    "wait 60s\n"  // the ants eat the food; the results page follows 3 s later
     "shot results\n";
 
 TEST(SurvivalRoadRun, ABattleIsEnteredPausedResumedAndLostToTheAnts) {
