@@ -487,8 +487,8 @@ void SurvivalMode::activateShield() {
     shieldState = 2;
     killsDuringShield = 0;
     shieldSecondsLeft = shieldLength;
-    Node* count = getChildByTag(kShieldCountLabelTag);
-    if (count) static_cast<LabelBMFont*>(count)->setString(number(shieldSecondsLeft));
+    auto* count = dynamic_cast<LabelBMFont*>(getChildByTag(kShieldCountLabelTag));
+    if (count) count->setString(number(shieldSecondsLeft));
 
     if (Node* dome = getChildByTag(kShieldDomeTag)) {
         dome->runAction(
@@ -717,6 +717,25 @@ void SurvivalMode::normalEventSchedule(float) {
     ++tickCount;
 }
 
+template <class Creature>
+bool SurvivalMode::sendGrowingPool(CreatureArray* pool, const std::string& path, float delay) {
+    if (pool->empty()) {
+        Creature* creature = Creature::create(targets);
+        if (!creature) return false;
+        addChild(creature, 1);
+        pool->add(creature);
+    }
+    return sendCreature(pool, path, delay) != nullptr;
+}
+
+template <class LadyBug>
+void SurvivalMode::sendLadyBugGroup(CreatureArray* pool, int level, int table) {
+    const std::string path = randomPath(table);
+    if (path.empty()) return;
+    for (int i = 0; i < ladyBugGroupSize(level); ++i)
+        if (!sendGrowingPool<LadyBug>(pool, path, 0.5f * static_cast<float>(i))) return;
+}
+
 void SurvivalMode::warriorPattern() {
     const int n = warriorWaveSize(takeLevel(warriorLevel, kWarriorLevelCap));
     if (!pathTable(kWarriorPaths)) return;
@@ -742,15 +761,9 @@ void SurvivalMode::normalHolePattern() {
         const GridCell c = parseGridCell(cell);
         createHole(c.column, c.row, 3.0f);
     }
-    for (int i = 0; i < 3; ++i) {
-        if (sprinterPool->empty()) {
-            SurvivalSprinterAnt* sprinter = SurvivalSprinterAnt::create(targets);
-            if (!sprinter) return;
-            addChild(sprinter, 1);
-            sprinterPool->add(sprinter);
-        }
-        sendCreature(sprinterPool, path, 0.5f * static_cast<float>(i));
-    }
+    // The sprinters come whether or not a hole opened.
+    for (int i = 0; i < 3; ++i)
+        if (!sendGrowingPool<SurvivalSprinterAnt>(sprinterPool, path, 0.5f * static_cast<float>(i))) return;
 }
 
 void SurvivalMode::normalBrutePattern() {
@@ -768,50 +781,19 @@ void SurvivalMode::normalBrutePattern() {
     }
 }
 
-namespace {
-
-// One path for the whole group, half a second apart; an empty pool grows by one before each send.
-template <class LadyBug>
-void sendLadyBugs(SurvivalMode& battle, CreatureArray* pool, int n, const std::string& path,
-                  const std::function<void(BaseAnts*, const std::string&, float)>& send) {
-    for (int i = 0; i < n; ++i) {
-        if (pool->empty()) {
-            LadyBug* bug = LadyBug::create(battle.targets);
-            if (!bug) return;
-            battle.addChild(bug, 1);
-            pool->add(bug);
-        }
-        send(nullptr, path, 0.5f * static_cast<float>(i));
-    }
-}
-
-}  // namespace
-
 void SurvivalMode::ladyBugOnePattern() {
-    const int n = ladyBugGroupSize(takeLevel(ladyBugOneLevel, kLadyBugOneLevelCap));
-    const std::string path = randomPath(kLadyBugOnePaths);
-    if (path.empty()) return;
-    sendLadyBugs<LadyBugOne>(
-        *this, ladyBugOnePool, n, path,
-        [this](BaseAnts*, const std::string& p, float d) { sendCreature(ladyBugOnePool, p, d); });
+    sendLadyBugGroup<LadyBugOne>(ladyBugOnePool, takeLevel(ladyBugOneLevel, kLadyBugOneLevelCap),
+                                 kLadyBugOnePaths);
 }
 
 void SurvivalMode::ladyBugTwoPattern() {
-    const int n = ladyBugGroupSize(takeLevel(ladyBugTwoLevel, kLadyBugTwoLevelCap));
-    const std::string path = randomPath(kLadyBugTwoPaths);
-    if (path.empty()) return;
-    sendLadyBugs<LadyBugTwo>(
-        *this, ladyBugTwoPool, n, path,
-        [this](BaseAnts*, const std::string& p, float d) { sendCreature(ladyBugTwoPool, p, d); });
+    sendLadyBugGroup<LadyBugTwo>(ladyBugTwoPool, takeLevel(ladyBugTwoLevel, kLadyBugTwoLevelCap),
+                                 kLadyBugTwoPaths);
 }
 
 void SurvivalMode::ladyBugThreePattern() {
-    const int n = ladyBugGroupSize(takeLevel(ladyBugThreeLevel, kLadyBugThreeLevelCap));
-    const std::string path = randomPath(kLadyBugThreePaths);
-    if (path.empty()) return;
-    sendLadyBugs<LadyBugThree>(
-        *this, ladyBugThreePool, n, path,
-        [this](BaseAnts*, const std::string& p, float d) { sendCreature(ladyBugThreePool, p, d); });
+    sendLadyBugGroup<LadyBugThree>(ladyBugThreePool, takeLevel(ladyBugThreeLevel, kLadyBugThreeLevelCap),
+                                   kLadyBugThreePaths);
 }
 
 // --- the special events -----------------------------------------------------------------------------

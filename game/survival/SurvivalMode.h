@@ -157,6 +157,13 @@ private:
     // once without one). Answers the creature, or null with an empty pool.
     BaseAnts* sendCreature(CreatureArray* pool, const std::string& path, float delay = -1);
     void startOnPath(BaseAnts* creature, const std::string& path);
+    // Sends the pool's first creature, building one of the class into the pool first when it is empty.
+    // False when none could be built.
+    template <class Creature>
+    bool sendGrowingPool(CreatureArray* pool, const std::string& path, float delay);
+    // A ladybug pattern: the group of the level along one path of the table, half a second apart.
+    template <class LadyBug>
+    void sendLadyBugGroup(CreatureArray* pool, int level, int table);
     // Back to the pool (once) and out of play.
     void takeBack(CreatureArray* pool, BaseAnts* creature);
     // Ends an event: the next waiting event, or the tick again.
