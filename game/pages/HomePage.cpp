@@ -22,10 +22,8 @@ namespace {
 // Where the stone menu's nodes wait below the window and stand when raised.
 constexpr float kBelow = -0.1f;
 constexpr float kSlotY = 0.0425f;
-// Where the share button stands, and how far down the fan's items spread from it (as factors of its
-// height): Facebook, Twitter, mail.
+// Where the share button stands.
 constexpr float kShareX = 0.9f, kShareY = 0.85f;
-constexpr float kFanFactors[3] = {0.9f, 0.8f, 0.7f};
 
 }  // namespace
 
@@ -40,8 +38,7 @@ HomePage* HomePage::create() {
 bool HomePage::init() {
     if (!initPage()) return false;
     freeGiftBannerStyle.leaveSeconds = 0.3f;
-    shareFanOpen = false;
-    buttonsEnabled = true;
+    isButtonEnabled = true;
     homePageBackgroundCall();
     antAnimationCaller();
     mainHomeMenuCall();
@@ -240,57 +237,19 @@ void HomePage::mainHomeMenuCall() {
         p.node->setPosition(p.placed);
         if (p.delay >= 0) moveAfter(p.node, p.delay, p.raised, 0.3f);
     }
-    shareItem =
-        pressedLookItem("zenqo-v2-0-ui-share-btn.png", MenuItem::bind(this, &HomePage::shareButtonPressed));
-    if (shareItem) {
-        setPageScale(shareItem);
-        shareItem->setPosition(at(kShareX, kShareY));
-        shareItem->setVisible(PlatformCalls::fbButtonShow());
-    }
-    addMenu({modeItem, storeItem, classicItem, optionsItem, warItem, survivalItem, shareItem}, 1);
+    shareFan = makeShareFan(at(kShareX, kShareY), MenuItem::bind(this, &HomePage::shareButtonPressed));
+    addMenu({modeItem, storeItem, classicItem, optionsItem, warItem, survivalItem, shareFan.share}, 1);
     runAction(
         Sequence::create({DelayTime::create(0.1f), CallFunc::create(this, &HomePage::stonesAppearing)}));
     shareFanCall();
 }
 
 void HomePage::shareFanCall() {
-    facebookItem = pageButton("zenqo-v2-0-ui-facebook-btn.png", kFacebookTag, at(kShareX, kShareY));
-    twitterItem = pageButton("zenqo-v2-0-ui-twitter-btn.png", kTwitterTag, at(kShareX, kShareY));
-    mailItem = pageButton("zenqo-v2-0-ui-mail-btn.png", kMailTag, at(kShareX, kShareY));
-    for (MenuItemSprite* item : {facebookItem, twitterItem, mailItem})
-        if (item) item->setVisible(false);
-    // Without a share button the mail button stands in its place.
-    if (mailItem && !PlatformCalls::fbButtonShow()) mailItem->setVisible(true);
-    addMenu({facebookItem, twitterItem, mailItem}, 5);
+    addMenu({shareFan.items[0], shareFan.items[1], shareFan.items[2]}, 5);
 }
 
 void HomePage::shareButtonPressed(Ref*) {
-    if (!buttonsEnabled) return;
-    buttonsEnabled = false;
-    schedule(&HomePage::EnableButtonAction, 0.5f);
-    const Vec2 share = at(kShareX, kShareY);
-    MenuItemSprite* fan[3] = {facebookItem, twitterItem, mailItem};
-    if (!shareFanOpen) {
-        Sounds::sharePressed();
-        shareFanOpen = true;
-        for (int i = 0; i < 3; ++i) {
-            if (!fan[i]) continue;
-            fan[i]->setVisible(true);
-            fan[i]->runAction(MoveTo::create(0.2f, {share.x, share.y * kFanFactors[i]}));
-        }
-        return;
-    }
-    shareFanOpen = false;
-    Sounds::sharePressed();
-    for (MenuItemSprite* item : fan) {
-        if (!item) continue;
-        item->runAction(Sequence::create(
-            {MoveTo::create(0.2f, share), CallFunc::create(this, &HomePage::shareMenuInvisible)}));
-    }
-}
-
-void HomePage::shareMenuInvisible(Node* item) {
-    if (item) item->setVisible(false);
+    if (takePressLock(0.5f)) toggleShareFan(shareFan);
 }
 
 void HomePage::bottomHomeMenuCall() {
@@ -339,11 +298,9 @@ MenuItemSprite* HomePage::itemWithTag(int tag) const {
         case kBackTag:
             return backItem;
         case kFacebookTag:
-            return facebookItem;
         case kTwitterTag:
-            return twitterItem;
         case kMailTag:
-            return mailItem;
+            return shareFan.items[tag - kFacebookTag];
         case kMoreAppsTag:
             return moreItem;
         case kClassicTag:
@@ -363,9 +320,7 @@ void HomePage::buttonEffectFunction(Ref* sender) {
 }
 
 void HomePage::pressTag(int tag, Node* item) {
-    if (!buttonsEnabled) return;
-    buttonsEnabled = false;
-    schedule(&HomePage::EnableButtonAction, 1.0f);
+    if (!takePressLock(1.0f)) return;
     switch (tag) {
         case kModeTag:
             Sounds::stoneButtonDisappear();
@@ -420,11 +375,6 @@ void HomePage::pressTag(int tag, Node* item) {
         default:
             break;
     }
-}
-
-void HomePage::EnableButtonAction(float) {
-    unschedule(&HomePage::EnableButtonAction);
-    buttonsEnabled = true;
 }
 
 void HomePage::swapToModeChoice() {

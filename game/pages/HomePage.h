@@ -22,8 +22,6 @@ public:
     bool init() override;
 
     void buttonEffectFunction(engine::Ref* sender) override;
-    // The scheduled end of the press lock.
-    void EnableButtonAction(float dt);
     // Leaves for the page of the item's tag once its stone has sunk.
     void sceneTransition(engine::Node* item);
     // Plays the stones' appear cue.
@@ -37,8 +35,6 @@ public:
     void addDisplayParticle();
     // Opens or closes the share fan, under a press lock of its own 0.5 s.
     void shareButtonPressed(engine::Ref* sender);
-    // Hides a fan item once it is back under the share button.
-    void shareMenuInvisible(engine::Node* item);
     // The steps of the push holder's cycle.
     void pushMenuStartAnimation();
     void setPushDisplayFrame();
@@ -52,9 +48,9 @@ public:
     engine::Sprite* getLeftStone() const { return leftStone; }
     engine::Sprite* getRightStone() const { return rightStone; }
     engine::MenuItemSprite* itemWithTag(int tag) const;
-    engine::MenuItemSprite* getShareItem() const { return shareItem; }
+    engine::MenuItemSprite* getShareItem() const { return shareFan.share; }
     engine::Sprite* getPushHolderImage() const { return pushHolderImage; }
-    bool isShareFanOpen() const { return shareFanOpen; }
+    bool isShareFanOpen() const { return shareFan.open; }
 
     // Item tags.
     static constexpr int kModeTag = 1;
@@ -92,8 +88,6 @@ private:
     void swapToMain();
     void leaveByStone(engine::MenuItemSprite* pressed);
 
-    bool shareFanOpen = false;
-    bool buttonsEnabled = false;
     // Kept in step with the swaps for when the more-apps item could not be built.
     bool mainState = true;
 
@@ -108,10 +102,7 @@ private:
     engine::MenuItemSprite* classicItem = nullptr;
     engine::MenuItemSprite* backItem = nullptr;
     engine::MenuItemSprite* moreItem = nullptr;
-    engine::MenuItemSprite* facebookItem = nullptr;
-    engine::MenuItemSprite* twitterItem = nullptr;
-    engine::MenuItemSprite* mailItem = nullptr;
-    engine::MenuItemSprite* shareItem = nullptr;
+    ShareFan shareFan;
     engine::Sprite* pushHolderImage = nullptr;
     // Only when it was added to the page.
     engine::MenuItemSprite* pushHolderItem = nullptr;

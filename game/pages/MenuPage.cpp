@@ -12,6 +12,7 @@
 #include "engine/ui/LabelBMFont.h"
 #include "engine/ui/ParticleSystem.h"
 #include "game/app/GameGlobals.h"
+#include "game/app/PlatformCalls.h"
 #include "game/app/Sounds.h"
 
 using namespace engine;
@@ -133,6 +134,58 @@ Menu* MenuPage::addMenu(const std::vector<MenuItem*>& items, int z, Node* parent
     menu->setPosition(0, 0);
     (parent ? parent : this)->addChild(menu, z);
     return menu;
+}
+
+MenuPage::ShareFan MenuPage::makeShareFan(Vec2 place, MenuItem::Callback onShare) {
+    ShareFan fan;
+    fan.place = place;
+    fan.share = pressedLookItem("zenqo-v2-0-ui-share-btn.png", std::move(onShare));
+    if (fan.share) {
+        setPageScale(fan.share);
+        fan.share->setPosition(place);
+        fan.share->setVisible(PlatformCalls::fbButtonShow());
+    }
+    const char* const images[3] = {"zenqo-v2-0-ui-facebook-btn.png", "zenqo-v2-0-ui-twitter-btn.png",
+                                   "zenqo-v2-0-ui-mail-btn.png"};
+    for (int i = 0; i < 3; ++i) {
+        fan.items[i] = pageButton(images[i], 7 + i, place);
+        if (fan.items[i]) fan.items[i]->setVisible(false);
+    }
+    if (fan.items[2] && !PlatformCalls::fbButtonShow()) fan.items[2]->setVisible(true);
+    return fan;
+}
+
+void MenuPage::toggleShareFan(ShareFan& fan) {
+    static constexpr float kFanFactors[3] = {0.9f, 0.8f, 0.7f};
+    Sounds::sharePressed();
+    fan.open = !fan.open;
+    for (int i = 0; i < 3; ++i) {
+        MenuItemSprite* item = fan.items[i];
+        if (!item) continue;
+        if (fan.open) {
+            item->setVisible(true);
+            item->runAction(MoveTo::create(0.2f, {fan.place.x, fan.place.y * kFanFactors[i]}));
+        } else {
+            item->runAction(Sequence::create(
+                {MoveTo::create(0.2f, fan.place), CallFunc::create(this, &MenuPage::shareMenuInvisible)}));
+        }
+    }
+}
+
+void MenuPage::shareMenuInvisible(Node* item) {
+    if (item) item->setVisible(false);
+}
+
+bool MenuPage::takePressLock(float seconds) {
+    if (!isButtonEnabled) return false;
+    isButtonEnabled = false;
+    schedule(&MenuPage::EnableButtonAction, seconds);
+    return true;
+}
+
+void MenuPage::EnableButtonAction(float) {
+    unschedule(&MenuPage::EnableButtonAction);
+    isButtonEnabled = true;
 }
 
 Sprite* MenuPage::addDownBar(int z) {

@@ -65,6 +65,23 @@ public:
 
     bool isLeaving() const { return leaving; }
 
+    // The press lock of pages on which any press locks every button for a moment: answers false while
+    // the lock holds; otherwise locks for `seconds` (EnableButtonAction ends it) and answers true.
+    bool takePressLock(float seconds);
+    // The scheduled end of the press lock.
+    void EnableButtonAction(float dt);
+    bool isButtonEnabled = true;
+
+    // A share button and the fan of Facebook, Twitter and mail buttons folded under it.
+    struct ShareFan {
+        engine::MenuItemSprite* share = nullptr;
+        engine::MenuItemSprite* items[3] = {};  // Facebook, Twitter, mail
+        engine::Vec2 place;
+        bool open = false;
+    };
+    // Hides a fan item once it is back under the share button.
+    void shareMenuInvisible(engine::Node* item);
+
     // --- layout -------------------------------------------------------------------------------------
     static engine::Size winSize();
     // The window point (fx W, fy H).
@@ -102,6 +119,14 @@ protected:
     // A menu at (0, 0) of the items that exist (null ones are left out), added to `parent` (the page
     // when null) at z.
     engine::Menu* addMenu(const std::vector<engine::MenuItem*>& items, int z, engine::Node* parent = nullptr);
+
+    // The share button at `place` calling `onShare`, shown only where the platform has share buttons,
+    // and the fan's items (tags 7, 8 and 9, calling buttonEffectFunction) hidden under it; without a
+    // share button the mail button stands in its place from the start. The page puts them in its menus.
+    ShareFan makeShareFan(engine::Vec2 place, engine::MenuItem::Callback onShare);
+    // Opens a closed fan (the items shown and moved in 0.2 s to the share button's x at 0.9, 0.8 and 0.7
+    // of its y) or closes an open one (moved back in 0.2 s, then hidden), with the share cue.
+    void toggleShareFan(ShareFan& fan);
 
     // The down bar "zenqo-v2-0-ui-down-bar.png" at (0.5 W, 0.08 H).
     engine::Sprite* addDownBar(int z);
