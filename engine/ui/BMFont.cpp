@@ -18,10 +18,13 @@ struct FntLine {
     std::string tag;
     std::unordered_map<std::string, std::string> values;
 
+    // Saturated to +-2^24 (beyond any code point or pixel measure), so that sums of a few values never
+    // overflow.
     int number(const std::string& key, int fallback = 0) const {
         auto it = values.find(key);
         if (it == values.end() || it->second.empty()) return fallback;
-        return static_cast<int>(std::strtol(it->second.c_str(), nullptr, 10));
+        constexpr long kLimit = 1l << 24;
+        return static_cast<int>(std::clamp(std::strtol(it->second.c_str(), nullptr, 10), -kLimit, kLimit));
     }
     std::string text(const std::string& key) const {
         auto it = values.find(key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -135,61 +136,92 @@ bool parseInputScript(const std::string& text, const std::string& sourceName, fl
 
 bool readInputScript(const std::string& path, float width, float height, std::vector<InputEvent>& out,
                      long& length) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        engine::log("the script \"%s\" is a folder, not a file", path.c_str());
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         engine::log("cannot read the script \"%s\"", path.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parseInputScript(text.str(), path, width, height, out, length);
+    // Read at most one byte past the limit, so that an endless file (a device, a pipe) is refused too.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        engine::log("the script \"%s\" is larger than %zu bytes", path.c_str(), kMaxScriptBytes);
+        return false;
+    }
+    size_t lineStart = 0, number = 1;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != '\n') continue;
+        if (at - lineStart > kMaxScriptLine) {
+            engine::log("%s:%zu: the line is longer than %zu characters", path.c_str(), number,
+                        kMaxScriptLine);
+            return false;
+        }
+        lineStart = at + 1;
+        ++number;
+    }
+    return parseInputScript(text, path, width, height, out, length);
 }
 
-std::vector<InputEvent> monkeyInput(long count, long frames, uint32_t seed, float width, float height) {
-    std::vector<InputEvent> out;
-    if (count <= 0 || frames <= 0) return out;
-    std::mt19937 rng(seed);
-    auto below = [&](uint32_t n) { return n ? rng() % n : 0u; };
+MonkeyInput::MonkeyInput(long count, long frames, uint32_t seed, float width, float height)
+    : count(std::max(0l, count)), frames(std::max(1l, frames)), width(width), height(height), rng(seed) {}
+
+void MonkeyInput::eventsBefore(long frame, std::vector<InputEvent>& out) {
+    for (; nextFrame <= frame; ++nextFrame) {
+        // Events begun by the end of frame f: count * (f + 1) / frames, spread evenly over the frames.
+        const long due = nextFrame + 1 >= frames
+                             ? count
+                             : static_cast<long>(static_cast<__int128>(count) * (nextFrame + 1) / frames);
+        while (pending.size() && pending.begin()->first < nextFrame) {
+            out.push_back(pending.begin()->second);
+            pending.erase(pending.begin());
+        }
+        while (started < due) {
+            start(nextFrame, out);
+            ++started;
+        }
+    }
+    while (!pending.empty() && pending.begin()->first <= frame) {
+        out.push_back(pending.begin()->second);
+        pending.erase(pending.begin());
+    }
+}
+
+void MonkeyInput::start(long frame, std::vector<InputEvent>& out) {
+    auto below = [this](uint32_t n) { return n ? rng() % n : 0u; };
     auto coordinate = [&](float extent) {
         return static_cast<float>(below(static_cast<uint32_t>(extent) + 1));
     };
-    for (long i = 0; i < count; ++i) {
-        InputEvent e;
-        e.frame = static_cast<long>(below(static_cast<uint32_t>(frames)));
-        e.id = static_cast<int>(i % 1000000);
-        uint32_t kind = below(100);
-        if (kind >= 92) {
-            e.kind = Kind::Back;
-            out.push_back(e);
-            continue;
-        }
-        e.kind = Kind::Down;
-        e.x = coordinate(width);
-        e.y = coordinate(height);
+    InputEvent e;
+    e.frame = frame;
+    e.id = static_cast<int>(started % 1000000);
+    const uint32_t kind = below(100);
+    if (kind >= 92) {
+        e.kind = Kind::Back;
         out.push_back(e);
-        // A tap lifts after a frame or two; a drag moves for up to 20 frames first.
-        long moves = kind < 70 ? 0 : 1 + static_cast<long>(below(20));
-        for (long m = 0; m < moves; ++m) {
-            ++e.frame;
-            e.kind = Kind::Move;
-            e.x = std::clamp(e.x + static_cast<float>(below(121)) - 60.0f, 0.0f, width);
-            e.y = std::clamp(e.y + static_cast<float>(below(121)) - 60.0f, 0.0f, height);
-            out.push_back(e);
-        }
-        e.frame += 1 + static_cast<long>(below(2));
-        e.kind = Kind::Up;
-        out.push_back(e);
+        return;
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const InputEvent& a, const InputEvent& b) { return a.frame < b.frame; });
-    return out;
-}
-
-std::vector<InputEvent> mergeInput(std::vector<InputEvent> a, const std::vector<InputEvent>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    std::stable_sort(a.begin(), a.end(),
-                     [](const InputEvent& x, const InputEvent& y) { return x.frame < y.frame; });
-    return a;
+    e.kind = Kind::Down;
+    e.x = coordinate(width);
+    e.y = coordinate(height);
+    out.push_back(e);
+    // A tap lifts after a frame or two; a drag moves for up to 20 frames first.
+    const long moves = kind < 70 ? 0 : 1 + static_cast<long>(below(20));
+    for (long m = 0; m < moves; ++m) {
+        ++e.frame;
+        e.kind = Kind::Move;
+        e.x = std::clamp(e.x + static_cast<float>(below(121)) - 60.0f, 0.0f, width);
+        e.y = std::clamp(e.y + static_cast<float>(below(121)) - 60.0f, 0.0f, height);
+        pending.emplace(e.frame, e);
+    }
+    e.frame += 1 + static_cast<long>(below(2));
+    e.kind = Kind::Up;
+    pending.emplace(e.frame, e);
 }
 
 }  // namespace desktop

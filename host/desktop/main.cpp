@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -163,8 +164,10 @@ std::string shotPath(const Options& o, const std::string& name) {
 struct Run {
     Options options;
     desktop::JavaHost java;
-    std::vector<InputEvent> input;
-    size_t next = 0;  // the first input event not yet applied
+    std::vector<InputEvent> input;  // the script's
+    size_t next = 0;                // the first script event not yet applied
+    std::unique_ptr<desktop::MonkeyInput> monkey;
+    std::vector<InputEvent> monkeyDue;
     bool quit = false;
     bool inBackground = false;
     bool shotFailed = false;
@@ -221,10 +224,15 @@ struct Run {
         }
     }
 
-    // Applies the input due before frame `frame`.
+    // Applies the input due before frame `frame`: the script's, then the monkey's.
     void applyInput(long frame) {
         while (!quit && next < input.size() && input[next].frame <= frame)
             apply(input[next++]);
+        if (!monkey) return;
+        monkeyDue.clear();
+        monkey->eventsBefore(frame, monkeyDue);
+        for (const InputEvent& e : monkeyDue)
+            if (!quit) apply(e);
     }
 
     // The window's events: the mouse's left button is touch 0, Escape and Backspace the back key; a
@@ -328,8 +336,14 @@ int main(int argc, char** argv) {
     long limit = o.frames;
     if (o.monkey > 0) {
         const long spread = limit >= 0 ? limit : std::max(o.monkey * 10, scriptLength);
-        run.input =
-            desktop::mergeInput(std::move(run.input), desktop::monkeyInput(o.monkey, spread, o.seed, w, h));
+        if (o.monkey > desktop::kMaxMonkeyPerFrame * std::max(1l, spread)) {
+            std::fprintf(stderr, "oxu: --monkey %ld over %ld frames is more than %ld events a frame\n",
+                         o.monkey, spread, desktop::kMaxMonkeyPerFrame);
+            run.java.stop();
+            engine::RenderDevice::close();
+            return 2;
+        }
+        run.monkey = std::make_unique<desktop::MonkeyInput>(o.monkey, spread, o.seed, w, h);
         if (limit < 0) limit = spread;
     }
     if (limit < 0 && o.headless) {

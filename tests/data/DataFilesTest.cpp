@@ -3,6 +3,8 @@
 // rules themselves, on small broken fixtures.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -198,6 +200,21 @@ TEST(DataRules, MixesAntsAndTimesAPatternAsTheScheduleDoes) {
     EXPECT_EQ(l.creatures, 2);
     EXPECT_EQ(l.mixCreatures, 8);
     EXPECT_DOUBLE_EQ(l.timelineEnd, 10.0);
+}
+
+// Hostile counts: beyond six digits they are refused, and the sums made of the largest ones stop at the top
+// of the int range.
+TEST(DataRules, HugeCountsAreRefusedAndTheirSumsSaturate) {
+    const Problems problems =
+        checkWavePattern(list({list({"NA", paths({"17-6,4-6"}), Value(INT_MAX), "1", "8"})}), 1);
+    EXPECT_TRUE(mentions(problems, "not a whole number")) << lines(problems);
+    const Value huge = list({list({"LA", paths({"17-6"}), "999999", "999999", "1", "8"}),
+                             list({"LA", paths({"17-6"}), Value(999999), Value(999999), "1", "8"}),
+                             list({"NA", paths({"17-6,4-6"}), Value(-5), "1", "8"})});
+    const PatternTiming t = patternTiming(huge, 1);
+    EXPECT_EQ(t.mixCreatures, INT_MAX);
+    EXPECT_EQ(t.leaves, 2 * 999999);
+    EXPECT_EQ(t.creatures, 2 * 999999) << "the negative count is refused";
 }
 
 TEST(DataRules, MixTheWayTheBattleDoes) {

@@ -1,6 +1,7 @@
 #include "DataRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -86,9 +87,11 @@ private:
     std::string where;
 };
 
-// A count as the schedule reads it: an integer, or text that is nothing but decimal digits.
+// A count as the schedule reads it: an integer, or text that is nothing but decimal digits; at most six
+// digits either way (0 to 999999).
 bool readCount(const Value& v, int& out) {
     if (v.type() == Value::Type::Integer) {
+        if (v.asInt() < 0 || v.asInt() > 999999) return false;
         out = v.asInt();
         return true;
     }
@@ -193,21 +196,26 @@ bool readEntry(const Value& v, Entry& e, const Report* report) {
     return ok;
 }
 
+// Counts made of counts stop at the top of the int range.
+int saturated(long long n) {
+    return static_cast<int>(std::min<long long>(n, INT_MAX));
+}
+
 int sum(const std::array<int, 5>& a) {
-    return a[0] + a[1] + a[2] + a[3] + a[4];
+    return saturated(0ll + a[0] + a[1] + a[2] + a[3] + a[4]);
 }
 
 int entryCreatures(const Entry& e, int patternType) {
     const std::string k = e.kind->name;
     if (k == "NA") return sum(normalWaveMix(e.counts[0], patternType));
-    if (k == "NB") return e.counts[0] + e.counts[1];
+    if (k == "NB") return saturated(0ll + e.counts[0] + e.counts[1]);
     return e.counts[0];  // leaves, leprechaun beetles
 }
 
 int entryMixCreatures(const Entry& e, int patternType) {
     const std::string k = e.kind->name;
     if (k == "NA") return sum(normalWaveMix(e.counts[0], patternType));
-    if (k == "LA") return e.counts[0] * sum(normalWaveMix(e.counts[1], patternType));
+    if (k == "LA") return saturated(1ll * e.counts[0] * sum(normalWaveMix(e.counts[1], patternType)));
     return 0;
 }
 
@@ -607,9 +615,9 @@ PatternTiming patternTiming(const Value& pattern, int patternType) {
         const int creatures = entryCreatures(e, patternType);
         if (creatures > 0)
             timing.lastSend = std::max(timing.lastSend, t + kFirstSend + (creatures - 1) * e.interval);
-        timing.creatures += creatures;
-        timing.mixCreatures += entryMixCreatures(e, patternType);
-        if (std::string(e.kind->name) == "LA") timing.leaves += e.counts[0];
+        timing.creatures = saturated(0ll + timing.creatures + creatures);
+        timing.mixCreatures = saturated(0ll + timing.mixCreatures + entryMixCreatures(e, patternType));
+        if (std::string(e.kind->name) == "LA") timing.leaves = saturated(0ll + timing.leaves + e.counts[0]);
         t += e.duration;
     }
     timing.timelineEnd = t;

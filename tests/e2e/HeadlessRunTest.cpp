@@ -190,13 +190,31 @@ TEST_F(HeadlessRun, SigtermAndSigintEndTheRunCleanlyWithTheSettingsFlushed) {
     }
 }
 
+// The monkey makes its events as the run goes: a hundred million of them spread over a billion frames
+// cost nothing up front, and a script that quits after 30 frames ends the run.
+TEST_F(HeadlessRun, AHugeMonkeyRunMakesItsEventsAsItGoes) {
+    auto args = common();
+    for (const char* a : {"--no-java", "--seed", "3", "--monkey", "100000000", "--script"})
+        args.push_back(a);
+    args.push_back(writeScript("wait 30\nquit\n"));
+    Result r = runOxu(args);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_PRINTS(r, "oxu: ran 30 frames (");
+}
+
 TEST_F(HeadlessRun, BadArgumentsStopTheProgramWithAMessage) {
+    const std::string longLine = writeScript("wait 1\n" + std::string(5000, 'x') + "\n");
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--size", "640by960"}, "--size takes WxH"},
         {{"--frames", "-3"}, "--frames takes a whole number"},
         {{"--seed"}, "--seed needs a value"},
         {{"--fly"}, "unknown argument \"--fly\""},
         {{"--headless", "--no-java", "--script", "/nonexistent/input.txt"}, "cannot read the script"},
+        {{"--headless", "--no-java", "--script", dir.string()}, "is a folder"},
+        {{"--headless", "--no-java", "--script", "/dev/zero"}, "larger than 1048576 bytes"},
+        {{"--headless", "--no-java", "--script", longLine}, "input.txt:2: the line is longer than 4096"},
+        {{"--headless", "--no-java", "--monkey", "100000000", "--frames", "300"},
+         "more than 100 events a frame"},
     };
     for (const auto& [args, message] : cases) {
         std::vector<std::string> all = {"--data-dir", (dir / "data").string()};

@@ -2,6 +2,7 @@
 // drawing; TrueType labels (size, lines, box alignment, UTF-8, font names, rendering only on change).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -227,6 +228,20 @@ TEST_F(LabelTest, BitmapLabelWithAMissingOrBrokenFontIsNotCreated) {
     EXPECT_TRUE(logged("page \"gone.png\""));
     EXPECT_EQ(LabelBMFont::create("A", writeFile("junk.fnt", "<?xml version=\"1.0\"?>\n<font/>\n")), nullptr);
     EXPECT_TRUE(logged("not a text bitmap font"));
+}
+
+// Values at the ends of the int range saturate instead of overflowing in the sums the font makes.
+TEST_F(LabelTest, BitmapFontValuesAtTheEndsOfTheIntRangeSaturate) {
+    std::string text =
+        std::string(kTinyFnt).replace(std::string(kTinyFnt).find("lineHeight=14"), 13, "lineHeight=0");
+    text.replace(text.find("xoffset=0 yoffset=2 xadvance=10"), 31,
+                 "xoffset=-2147483648 yoffset=2147483647 xadvance=99999999999");
+    LabelBMFont* label = LabelBMFont::create("AB", writeFile("huge.fnt", text));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getFont()->getLineHeight(), (1 << 24) + 10) << "the tallest glyph, saturated";
+    const Size size = label->getContentSize();
+    EXPECT_TRUE(std::isfinite(size.width) && std::isfinite(size.height));
+    EXPECT_TRUE(logged("has no line height"));
 }
 
 // --- TrueType ------------------------------------------------------------------------------------------
