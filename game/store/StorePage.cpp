@@ -356,7 +356,17 @@ StoreTab StorePage::activeTab() const {
 }
 
 int StorePage::firstIndex(StoreTab tab) const {
-    return *const_cast<StorePage*>(this)->view(tab).first;
+    switch (tab) {
+        case StoreTab::War:
+            return warFirstIndex;
+        case StoreTab::Survival:
+            return survivalFirstIndex;
+        case StoreTab::Common:
+            return commonFirstIndex;
+        case StoreTab::Coins:
+            break;
+    }
+    return coinFirstIndex;
 }
 
 MenuItemToggle* StorePage::getTabToggle(StoreTab tab) const {
