@@ -2,7 +2,10 @@
 // death and the battle won a second later; and her shock wave.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "WarFixture.h"
+#include "engine/platform/FileUtils.h"
 #include "game/battle/BattleGrid.h"
 #include "game/battle/Bomb.h"
 #include "game/battle/Fireballs.h"
@@ -256,6 +259,25 @@ TEST_F(QueenTest, ShockWaveHurtsEachCoveredBlueAntOnce) {
     for (size_t i = 1; i < blues.size(); ++i)
         EXPECT_EQ(blues[i]->getHealth(), 2) << i;
     EXPECT_EQ(war->targets->count(), 3u);
+    warStepUntil([&] { return wave->getParent() == nullptr; }, 60);
+    EXPECT_NEAR(war->clock, 0.7, 2 * kFrame);
+}
+
+TEST_F(QueenTest, ShockWaveWithoutItsFrameListStillHurtsAndLeaves) {
+    // A wave sheet whose "frames" are empty, found before the generated one.
+    std::ofstream(assets() / "zenqo-v2-0-char-wave.plist")
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict/>"
+           "</dict></plist>\n";
+    FileUtils::shared().setSearchPaths({assets().string(), OXU_ASSET_DIR});  // forgets the files found
+    blueAntsAtPosts(1);
+    RefPtr<ShockWave> wave = ShockWave::create(war->targets);
+    ASSERT_TRUE(wave);
+    EXPECT_TRUE(wave->animations.empty());
+    EXPECT_TRUE(logged("ShockWave: the wave sheet lists no frames"));
+    wave->activateShockWave();
+    war->addChild(wave, 0);
+    warStep(2);
+    EXPECT_EQ(blues[0]->getHealth(), 2);
     warStepUntil([&] { return wave->getParent() == nullptr; }, 60);
     EXPECT_NEAR(war->clock, 0.7, 2 * kFrame);
 }
