@@ -104,6 +104,26 @@ TEST_F(SurvivalHudTest, ScoreMissionsQueueTheirBannersInOrderWithTheirUnlocksAnd
     EXPECT_TRUE(s.getBool("MISSION36", false));
 }
 
+TEST_F(SurvivalHudTest, AMissionInTheGapAfterABannerShowsAtOnceAndOnce) {
+    startBattle();
+    battle->handleGivenReward(0, 20000);  // MISSION04, 17, 03 and 08
+    ASSERT_EQ(hud->bannerQueue().size(), 4u);
+    stepUntil([&] { return hud->bannerQueue().empty(); }, 60 * 20);
+    step(30);                             // within the 1 s gap after the last banner left
+    battle->handleGivenReward(0, 15000);  // MISSION16
+    EXPECT_EQ(bannerTexts(hud->getAchieveBox()), std::vector<std::string>{"Score 35,000"});
+    int shown = 0;
+    bool was = true;  // it shows now
+    for (int i = 0; i < 6 * 60; ++i) {
+        step();
+        const bool now = !bannerTexts(hud->getAchieveBox()).empty();
+        if (now && !was) ++shown;
+        was = now;
+    }
+    EXPECT_EQ(shown, 0) << "the pending call of the gap does not show it again";
+    EXPECT_TRUE(hud->bannerQueue().empty());
+}
+
 TEST_F(SurvivalHudTest, NegativePointsAreCountedAsLost) {
     startBattle();
     battle->handleGivenReward(0, 600);

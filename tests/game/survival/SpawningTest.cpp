@@ -115,6 +115,23 @@ TEST_F(SpawningTest, TheBruteEventWaitsForItsLastBrute) {
     EXPECT_EQ(battle->tickCount, tick + 1);
 }
 
+TEST_F(SpawningTest, OnlyTheEventsOwnBrutesEndIt) {
+    startBattle();
+    battle->normalBrutePattern();
+    ASSERT_EQ(battle->creaturesInPlay->count(), 14u) << "the first wave and a pair";
+    RefPtr<BaseAnts> pairBrute = battle->creaturesInPlay->at(13);
+    battle->startSpecialBruteEvent();
+    ASSERT_EQ(battle->specialBrutes->count(), 4u);
+    pairBrute->goBackToIdle();
+    EXPECT_EQ(battle->runningEvent, kSpecialBruteEvent) << "a brute of a pair";
+    for (const auto& brute : battle->specialBrutes->snapshot()) {
+        EXPECT_EQ(battle->runningEvent, kSpecialBruteEvent);
+        brute->goBackToIdle();
+    }
+    EXPECT_EQ(battle->runningEvent, kNoEvent) << "the event's last brute";
+    EXPECT_TRUE(battle->brutePool->contains(pairBrute));
+}
+
 TEST_F(SpawningTest, EventsDueDuringAnEventWaitAndRunOneAfterTheOther) {
     startBattle();
     battle->specialHoleSchedule(0);

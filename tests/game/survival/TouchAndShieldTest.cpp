@@ -51,6 +51,32 @@ TEST_F(TouchAndShieldTest, EachZoneTakesItsWeaponOrTheShieldAndEveryTouchTaps) {
     }
 }
 
+TEST_F(TouchAndShieldTest, BothWeaponsInUseEachFollowsItsOwnTouch) {
+    startBattle();
+    touchDown(1, {0.1f * W, 0.05f * H});  // the saw
+    touchDown(2, {0.9f * W, 0.05f * H});  // the bomb
+    ASSERT_EQ(battle->sawState, kWeaponInUse);
+    ASSERT_EQ(battle->bombState, kWeaponInUse);
+    Node* saw = battle->getChildByTag(kSawTag);
+    Node* bomb = battle->getChildByTag(kBombTag);
+    ASSERT_TRUE(saw && bomb);
+    touchMove(2, {400, 500});
+    EXPECT_EQ(bomb->getPosition(), Vec2(400, 500));
+    EXPECT_NE(saw->getPosition(), Vec2(400, 500));
+    touchMove(1, {200, 300});
+    EXPECT_EQ(bomb->getPosition(), Vec2(400, 500));
+    touchUp(2, {400, 500});
+    touchUp(1, {200, 300});
+}
+
+TEST_F(TouchAndShieldTest, ATouchWhileTheSawIsMissingIsNotClaimed) {
+    startBattle();
+    battle->sawState = kWeaponInUse;
+    TapCounter* counter = addTapCounter();
+    EXPECT_FALSE(claims({320, 480}));
+    EXPECT_EQ(counter->taps, 1) << "its tap stands";
+}
+
 TEST_F(TouchAndShieldTest, NoTouchIsTakenBeforePlayNorDuringAPause) {
     buildBattle();
     TapCounter* counter = addTapCounter();
