@@ -24,16 +24,22 @@ void PlatformCalls::bannerAdHideCall() {
     ActivityClassHelper::bannerAdHide();
 }
 void PlatformCalls::gameOverAdCall() {
+    ++requests.fullScreenAds;
     ActivityClassHelper::fullViewAdShow();
 }
 
 void PlatformCalls::callGameCenter() {
+    ++requests.leaderboardShows;
     ActivityClassHelper::allLeaderboardsShow();
 }
 void PlatformCalls::reportScoreSurvival(int score) {
+    ++requests.survivalScoreReports;
+    requests.lastSurvivalScore = score;
     ActivityClassHelper::scoreSubmitt(0, score);
 }
 void PlatformCalls::reportScoreWar(int score) {
+    ++requests.warScoreReports;
+    requests.lastWarScore = score;
     ActivityClassHelper::scoreSubmitt(1, score);
 }
 
@@ -44,12 +50,24 @@ void PlatformCalls::twAppShareCall() {
     ActivityClassHelper::twitterAppShare();
 }
 void PlatformCalls::mailShareCall() {
+    ++requests.mailShares;
     ActivityClassHelper::mailAppShare();
 }
+void PlatformCalls::kbzScoreSubmit(int score, const std::string& mode, int seconds) {
+    ++requests.scoreSubmits;
+    requests.lastSubmittedScore = score;
+    requests.lastSubmittedMode = mode;
+    requests.lastSubmittedTime = seconds;
+}
+
 void PlatformCalls::fbScoreShareCall(int score) {
+    ++requests.scoreShares;
+    requests.lastSharedScore = score;
     ActivityClassHelper::facebookScoreShare(score);
 }
 void PlatformCalls::twScoreShareCall(int score) {
+    ++requests.scoreShares;
+    requests.lastSharedScore = score;
     ActivityClassHelper::twitterScoreShare(score);
 }
 

@@ -26,6 +26,22 @@ struct PlatformRequests {
     int bannerHides = 0;
     int userSupports = 0;
     int siblingOpens = 0;
+    int fullScreenAds = 0;
+    int leaderboardShows = 0;
+    // The War leaderboard reports and the score submits, with the last of each.
+    int warScoreReports = 0;
+    int lastWarScore = 0;
+    int scoreSubmits = 0;
+    int lastSubmittedScore = 0;
+    std::string lastSubmittedMode;
+    int lastSubmittedTime = 0;
+    // The Facebook and Twitter score shares, with the score of the last.
+    int scoreShares = 0;
+    int lastSharedScore = 0;
+    // The Survival leaderboard reports, with the last, and the mail shares.
+    int survivalScoreReports = 0;
+    int lastSurvivalScore = 0;
+    int mailShares = 0;
 };
 
 // The one interface through which pages reach platform services. Each operation forwards to the host
@@ -52,7 +68,8 @@ public:
     static void callGameCenter();
     static void reportScoreSurvival(int score);
     static void reportScoreWar(int score);
-    static void kbzScoreSubmit(int, const std::string&, int) {}
+    // Counted only: this platform has no score service of its own.
+    static void kbzScoreSubmit(int score, const std::string& mode, int seconds);
     static void submitScoreSurvival() {}
     static void submitScoreWar() {}
 

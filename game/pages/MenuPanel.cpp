@@ -12,7 +12,7 @@ using namespace engine;
 void MenuPanel::drop(Node* box, float restY) {
     if (!box) return;
     const Size win = Director::shared().getWinSize();
-    const float x = win.width / 2;
+    const float x = box->getPositionX();
     const float rest = restY * win.height;
     box->runAction(Sequence::create({
         DelayTime::create(0.4f),

@@ -16,8 +16,9 @@ public:
     enum class Paging { Previous, Next };
     enum class Gesture { None, Previous, Next, Tap };
 
-    // Drops the box from where it stands to (0.5 W, restY H): wait 0.4 s, move in 0.3 s, 0.11 s up by
-    // 0.1 H, wait 0.03 s, 0.11 s back, 0.07 s up by 0.03 H, wait 0.03 s, 0.07 s back; at rest after 1.12 s.
+    // Drops the box (or a leaf) from where it stands to restY H, keeping its x: wait 0.4 s, move in
+    // 0.3 s, 0.11 s up by 0.1 H, wait 0.03 s, 0.11 s back, 0.07 s up by 0.03 H, wait 0.03 s, 0.07 s back;
+    // at rest after 1.12 s.
     static void drop(engine::Node* box, float restY);
 
     // Bounces each row bar sideways from where it is, its height kept, in 0.07 s, 0.08 s and 0.09 s:
