@@ -28,9 +28,13 @@ void FreeGiftLayer::callFreeGiftPage() {
 }
 
 void FreeGiftLayer::notificationSelector(engine::Ref*) {
-    if (!SettingsStore::shared().getBool("isMusicBgOff", false)) Sounds::resumeAllSoundsBackGrounds();
+    restoreMusic();
     creditFreeGiftCoins(PlatformCalls::getReardValue("Coin"));
-    stopObservingFreeGift();
+    NotificationCenter::shared().removeObserver(this, kFreeGiftNotification);
+}
+
+void FreeGiftLayer::restoreMusic() {
+    if (!SettingsStore::shared().getBool("isMusicBgOff", false)) Sounds::resumeAllSoundsBackGrounds();
 }
 
 void FreeGiftLayer::collectWaitingPointsOnBuild() {
@@ -82,5 +86,8 @@ void FreeGiftLayer::onExit() {
 }
 
 void FreeGiftLayer::stopObservingFreeGift() {
+    // Leaving without its gift: the mute of the wall ends here, as the gift would have ended it.
+    if (!isObservingFreeGift()) return;
     NotificationCenter::shared().removeObserver(this, kFreeGiftNotification);
+    restoreMusic();
 }

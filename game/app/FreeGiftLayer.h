@@ -10,7 +10,8 @@
 //
 // The page observes "test" only while it waits for a gift and while it is in the running scene: it
 // stops observing when it leaves the scene or is destroyed, so a later "test" never reaches a page that
-// is gone.
+// is gone. A page that stops waiting without its gift restores the music it muted (unless it is switched
+// off).
 class FreeGiftLayer : public engine::Layer {
 public:
     ~FreeGiftLayer() override;
@@ -39,5 +40,8 @@ protected:
 
 private:
     void creditFreeGiftCoins(int coins);
+    // Music volume back to 1, unless "isMusicBgOff".
+    static void restoreMusic();
+    // Stops waiting for a gift: stops observing "test" and restores the music, when it was waiting.
     void stopObservingFreeGift();
 };

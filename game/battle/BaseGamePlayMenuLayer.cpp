@@ -73,6 +73,13 @@ BaseGamePlayMenuLayer* BaseGamePlayMenuLayer::runningHud() {
     return scene ? dynamic_cast<BaseGamePlayMenuLayer*>(scene->getChildByTag(kBattleHudTag)) : nullptr;
 }
 
+BaseGamePlayMenuLayer* BaseGamePlayMenuLayer::hudOf(const Node* node) {
+    while (node && node->getParent())
+        node = node->getParent();
+    auto* scene = dynamic_cast<const Scene*>(node);
+    return scene ? dynamic_cast<BaseGamePlayMenuLayer*>(scene->getChildByTag(kBattleHudTag)) : nullptr;
+}
+
 bool BaseGamePlayMenuLayer::init() {
     if (!Layer::init()) return false;
     setTag(kBattleHudTag);
@@ -252,7 +259,9 @@ bool BaseGamePlayMenuLayer::updateData(int bombs, int saws, int coins) {
 
 void BaseGamePlayMenuLayer::weaponTerminationMessage(WeaPonsType type, bool used) {
     if (type != kBombEvent && type != kSawEvent) return;
-    BaseGamePlay* layer = BaseGamePlay::runningBattleLayer();
+    // The battle layer of this HUD's own scene: a weapon can end while the scene fades out.
+    Node* scene = getParent();
+    auto* layer = scene ? dynamic_cast<BaseGamePlay*>(scene->getChildByTag(kBattleLayerTag)) : nullptr;
     if (!layer) return;
     const bool bomb = type == kBombEvent;
     const char* key = bomb ? "Bomb" : "Saw";

@@ -33,6 +33,9 @@ class BaseGamePlayMenuLayer : public engine::Layer, public BattleHud {
 public:
     // The HUD of the running scene (its child 10003), or null.
     static BaseGamePlayMenuLayer* runningHud();
+    // The HUD of the scene `node` is in (that scene's child 10003), or null: what a weapon uses, since
+    // during a fade the running scene is the transition, not the battle.
+    static BaseGamePlayMenuLayer* hudOf(const engine::Node* node);
 
     // The engine layer, tag 10003, no points lost.
     bool init() override;

@@ -39,7 +39,7 @@ void BaseWeapons::goBackUnspent(WeaPonsType type) {
     layer->weaponTerminationMessage(type, false);
     removeFromParent();
     if (type != kBombEvent && type != kSawEvent) return;
-    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::runningHud())
+    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::hudOf(layer.get()))
         hud->weaponTerminationMessage(type, false);
 }
 

@@ -104,7 +104,7 @@ void Bomb::successfulTerminationOfWeapon() {
     askCreatures([this](BaseAnts* creature) { return creature->handleCollisionEvent(this); });
     layer->weaponTerminationMessage(kBombEvent, killedList, where);
     layer->bombAnimationAction(where);
-    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::runningHud()) {
+    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::hudOf(layer.get())) {
         hud->weaponTerminationMessage(kBombEvent, true);
         removeFromParent();
     }

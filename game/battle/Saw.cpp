@@ -143,7 +143,7 @@ void Saw::successfulTerminationOfWeapon() {
     if (timelineTimer) timelineTimer->removeFromParent();
     timelineBar = nullptr;
     timelineTimer = nullptr;
-    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::runningHud())
+    if (RefPtr<BaseGamePlayMenuLayer> hud = BaseGamePlayMenuLayer::hudOf(layer.get()))
         hud->weaponTerminationMessage(kSawEvent, true);
     Sounds::sawSoundTag = 0;
 }

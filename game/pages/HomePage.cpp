@@ -321,6 +321,7 @@ void HomePage::buttonEffectFunction(Ref* sender) {
 
 void HomePage::pressTag(int tag, Node* item) {
     if (!takePressLock(1.0f)) return;
+    lastPressWasBack = tag == kBackTag;
     switch (tag) {
         case kModeTag:
             Sounds::stoneButtonDisappear();
@@ -490,6 +491,7 @@ void HomePage::sceneTransition(Node* item) {
 }
 
 void HomePage::backKeyAction() {
+    if (lastPressWasBack && !isButtonEnabled) return;
     if (isMainState()) {
         Director::shared().end();
         return;

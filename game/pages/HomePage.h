@@ -90,6 +90,9 @@ private:
 
     // Kept in step with the swaps for when the more-apps item could not be built.
     bool mainState = true;
+    // The last accepted press was the back press: while its press lock holds the back key does nothing, so a
+    // quick second one does not end the game from the main state the swap has just restored.
+    bool lastPressWasBack = false;
 
     engine::Sprite* middleStone = nullptr;
     engine::Sprite* leftStone = nullptr;

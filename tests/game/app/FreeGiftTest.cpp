@@ -195,6 +195,26 @@ TEST_F(FreeGiftTest, TheMusicIsMutedWhileTheWallShowsUnlessItIsSwitchedOff) {
     EXPECT_EQ(setting("NUMBEROFCOINS"), 10);
 }
 
+// The wall closed without a gift (the back key) and the page left: the mute ends with the waiting, unless
+// the music is switched off.
+TEST_F(FreeGiftTest, APageThatStopsWaitingWithoutItsGiftRestoresTheMusic) {
+    AudioEngine& audio = AudioEngine::shared();
+    audio.playBackgroundMusic("track.wav", true);
+    for (bool musicOff : {false, true}) {
+        SCOPED_TRACE(musicOff);
+        SettingsStore::shared().setBool("isMusicBgOff", musicOff);
+        audio.setBackgroundMusicVolume(musicOff ? 0.25f : 1.0f);
+        GiftPage* page = showPage();
+        page->callFreeGiftPage();
+        step(30);
+        EXPECT_EQ(audio.getBackgroundMusicVolume(), musicOff ? 0.25f : 0.0f) << "muted while the page shows";
+        Director::shared().replaceScene(Scene::create());
+        step();
+        EXPECT_EQ(audio.getBackgroundMusicVolume(), musicOff ? 0.25f : 1.0f);
+        EXPECT_EQ(setting("NUMBEROFCOINS"), 0) << "nothing was collected";
+    }
+}
+
 TEST_F(FreeGiftTest, CompletingTheMiserGroupPays25CoinsOnceBeforeTheGiftIsAdded) {
     struct Case {
         const char* what;

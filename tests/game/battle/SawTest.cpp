@@ -7,6 +7,8 @@
 #include "BattleFixture.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/Texture2D.h"
+#include "engine/scene/TransitionScene.h"
+#include "engine/scene/TransitionScene.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/app/Sounds.h"
 #include "game/battle/Saw.h"
@@ -147,6 +149,28 @@ TEST_F(BattleTest, SawRunLastsFiveSecondsOfUnpausedTime) {
     // The battle resumes in the 181st frame after the press (the countdown's first step, then 3 s).
     const int unpaused = 60 + rest - 181;
     EXPECT_NEAR(unpaused, 1 + 300, 1);  // the frame it started in, then 5 s
+}
+
+// The battle fades out while a saw runs: the run still ends, and its end still lowers the stock, through
+// the HUD of the saw's own scene (the running scene is the fade).
+TEST_F(BattleTest, ASawRunEndingDuringAFadeLowersTheStock) {
+    buildBattle();
+    touchDown(1, {50, 50});
+    touchMove(1, {300, 600});
+    step();
+    touchUp(1, {300, 600});
+    ASSERT_NE(battle->getChildByTag(kSawTag), nullptr);
+    step(240);
+    Director::shared().replaceScene(TransitionFade::create(3.0f, Scene::create()));
+    step();
+    ASSERT_NE(dynamic_cast<TransitionScene*>(Director::shared().getRunningScene()), nullptr);
+    const int frames = stepUntil([&] { return battle->getChildByTag(kSawTag) == nullptr; }, 120);
+    EXPECT_LT(frames, 120);
+    EXPECT_NE(dynamic_cast<TransitionScene*>(Director::shared().getRunningScene()), nullptr)
+        << "still fading";
+    EXPECT_EQ(SettingsStore::shared().getInt("Saw", 0), 4);
+    EXPECT_EQ(hud->sawCountLabel->getString(), "4");
+    EXPECT_EQ(battle->sawState, kWeaponReady);
 }
 
 TEST_F(BattleTest, SawThatCannotBeBuiltLeavesTheButtonReady) {

@@ -206,6 +206,21 @@ TEST_F(HomePageTest, PressesWithinASecondOfAnAcceptedOneAreIgnored) {
     EXPECT_TRUE(Director::shared().hasEnded());
 }
 
+// A second back key within the second after the one that swapped back to the main state is ignored; once
+// the press lock has ended the back key ends the game.
+TEST_F(HomePageTest, AQuickSecondBackKeyAfterTheSwapBackDoesNotEndTheGame) {
+    HomePage* page = build(true);
+    step(framesFor(1.0));
+    backKey();
+    EXPECT_TRUE(page->isMainState());
+    step(framesFor(0.5));
+    backKey();
+    EXPECT_FALSE(Director::shared().hasEnded());
+    step(framesFor(0.55));
+    backKey();
+    EXPECT_TRUE(Director::shared().hasEnded());
+}
+
 TEST_F(HomePageTest, WhileAStoneLeavesTheBackKeyEndsTheGameOnlyFromTheMainState) {
     struct Case {
         const char* what;
