@@ -292,6 +292,21 @@ void MenuPage::enableMenuTouch() {
     setTouchEnabled(true);
 }
 
+Sprite* MenuPage::openModalPopUp(Vec2 pos, int tag, MenuItem* closeButton, Vec2 closePos) {
+    disableMenuTouch();
+    Sprite* box = addPopUpBox(pos, tag);
+    if (!box || !closeButton) {
+        log("MenuPage: a pop-up without its box or its closing button is not opened");
+        if (box) removeChild(box, true);
+        enableMenuTouch();
+        return nullptr;
+    }
+    const Size bs = box->getContentSize();
+    closeButton->setPosition(closePos.x * bs.width, closePos.y * bs.height);
+    addMenu({closeButton}, 7, box);
+    return box;
+}
+
 // --- list panels ------------------------------------------------------------------------------------
 
 MenuPage::PanelRow MenuPage::addPanelRow(Node* box, const PanelRowLook& look, Vec2 pos) {

@@ -162,6 +162,11 @@ protected:
     // on again, unless the page has begun to leave.
     void disableMenuTouch();
     void enableMenuTouch();
+    // A pop-up box (addPopUpBox) in the modal state, with `closeButton` in a menu at z 7 in the box at
+    // `closePos` (fractions of the box). A pop-up that could not be closed would leave only the back
+    // key: without the box or the button nothing opens (logged) and null is answered.
+    engine::Sprite* openModalPopUp(engine::Vec2 pos, int tag, engine::MenuItem* closeButton,
+                                   engine::Vec2 closePos);
     // The page's menus that a pop-up turns off.
     virtual std::vector<engine::Menu*> menusOffDuringPopUp() { return {}; }
 

@@ -45,19 +45,31 @@ Rect MenuPanel::rowHitArea(const Node* bar) {
     return {at.x - 0.45f * size.width, at.y - 0.45f * size.height, 0.9f * size.width, 0.9f * size.height};
 }
 
-float MenuPanel::swipeThreshold() {
+float MenuPanel::swipeDistance() {
     const float width = Director::shared().getWinSize().width;
-    return 15.0f * width / (320.0f * static_cast<float>(scaleForRetinaDevice)) * newScaleMultiplier;
+    return 15.0f * width / (320.0f * static_cast<float>(scaleForRetinaDevice));
+}
+
+float MenuPanel::swipeThreshold() {
+    return swipeDistance() * newScaleMultiplier;
+}
+
+bool MenuPanel::travelExceeds(float dx, float distance) {
+    return std::fabs(std::trunc(dx)) > distance;
+}
+
+MenuPanel::Gesture MenuPanel::swipeInBand(Vec2 start, Vec2 end, float height, float bandLow, float bandHigh,
+                                          float threshold) {
+    if (!(start.y > bandLow * height && start.y < bandHigh * height)) return Gesture::None;
+    if (end.x > start.x + threshold) return Gesture::Previous;
+    if (end.x < start.x - threshold) return Gesture::Next;
+    return Gesture::None;
 }
 
 MenuPanel::Gesture MenuPanel::classify(Vec2 start, Vec2 end, float boxHeight, float bandLow, float bandHigh,
                                        float threshold) {
     if (!(start.y > bandLow * boxHeight && start.y < bandHigh * boxHeight)) return Gesture::None;
-    const float distance = std::fabs(std::trunc(end.x - start.x));
-    if (distance > threshold) {
-        if (end.x > start.x + threshold) return Gesture::Previous;
-        if (end.x < start.x - threshold) return Gesture::Next;
-        return Gesture::None;
-    }
+    if (travelExceeds(end.x - start.x, threshold))
+        return swipeInBand(start, end, boxHeight, bandLow, bandHigh, threshold);
     return Gesture::Tap;
 }

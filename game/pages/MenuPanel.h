@@ -29,8 +29,17 @@ public:
     // its content around its position.
     static engine::Rect rowHitArea(const engine::Node* bar);
 
-    // The horizontal distance that makes a swipe, in box units: 15 W / (320 s) newScaleMultiplier.
+    // The horizontal distance that makes a swipe, in window units: 15 W / (320 s).
+    static float swipeDistance();
+    // The same in box units: swipeDistance() newScaleMultiplier.
     static float swipeThreshold();
+
+    // Whether a horizontal travel, truncated to a whole number and made positive, exceeds `distance`.
+    static bool travelExceeds(float dx, float distance);
+    // A swipe over a band: nothing unless it began strictly within (bandLow, bandHigh) of `height`; to
+    // the right by more than `threshold` the previous page, to the left by more the next.
+    static Gesture swipeInBand(engine::Vec2 start, engine::Vec2 end, float height, float bandLow,
+                               float bandHigh, float threshold);
 
     // A finished touch over the panel, both points in box space: nothing unless it began strictly within
     // the band (bandLow, bandHigh) of the box height; a swipe when its horizontal distance, truncated

@@ -240,21 +240,12 @@ void SelectionPage::checkIfSlideIsTapped(Vec2 world) {
 }
 
 void SelectionPage::openLockPopUp(const SelectionItem& item) {
-    disableMenuTouch();
-    Sprite* box = addPopUpBox(at(0.5f, 0.538f), lockPopUpTag);
     MenuItemSprite* ok = pressedLookItem("zenqo-v2-0-ui-ok-btn-text.png",
                                          MenuItem::bind(this, &SelectionPage::okButtonPressedForPopUp));
-    if (!box || !ok) {
-        // A pop-up that cannot be closed would leave the page without input.
-        log("SelectionPage: the lock pop-up cannot be shown");
-        if (box) removeChild(box, true);
-        enableMenuTouch();
-        return;
+    if (Sprite* box = openModalPopUp(at(0.5f, 0.538f), lockPopUpTag, ok, {0.5f, 0.2f})) {
+        const Size ps = box->getContentSize();
+        addRowText(item.lockedText, box, {0.5f * ps.width, 0.65f * ps.height}, 20);
     }
-    const Size ps = box->getContentSize();
-    addRowText(item.lockedText, box, {0.5f * ps.width, 0.65f * ps.height}, 20);
-    ok->setPosition(0.5f * ps.width, 0.2f * ps.height);
-    addMenu({ok}, 7, box);
 }
 
 void SelectionPage::okButtonPressedForPopUp(Ref*) {
