@@ -128,17 +128,18 @@ protected:
         ASSERT_TRUE(engine::writePng((assets() / name).string(), image));
     }
 
-    // A sprite sheet "<base>.plist" with its texture "<base>.png": one 8 x 8 frame per name, in a row.
-    void writeSheet(const std::string& plist, const std::vector<std::string>& frames) {
+    // A sprite sheet "<base>.plist" with its texture "<base>.png": one w x h frame (8 x 8 unless given)
+    // per name, in a row.
+    void writeSheet(const std::string& plist, const std::vector<std::string>& frames, int w = 8, int h = 8) {
         const std::string texture = plist.substr(0, plist.rfind('.')) + ".png";
-        writeImage(texture, static_cast<int>(8 * frames.size()), 8);
+        writeImage(texture, static_cast<int>(w * frames.size()), h);
         std::ofstream out(assets() / plist);
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
                "version=\"1.0\"><dict><key>frames</key><dict>\n";
         for (size_t i = 0; i < frames.size(); ++i)
-            out << "<key>" << frames[i] << "</key><dict><key>frame</key><string>{{" << 8 * i
-                << ",0},{8,8}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                << "<key>sourceSize</key><string>{8,8}</string></dict>\n";
+            out << "<key>" << frames[i] << "</key><dict><key>frame</key><string>{{" << w * i << ",0},{" << w
+                << "," << h << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                << "<key>sourceSize</key><string>{" << w << "," << h << "}</string></dict>\n";
         out << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</"
                "key>"
             << "<string>" << texture << "</string></dict></dict></plist>\n";
