@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/media/Image.h"
@@ -23,12 +24,14 @@ struct ScriptRun {
 
     // Runs `script` in a fresh folder named after `name`, with the random source seeded by `seed`; with
     // `javaHost` the program starts the Java host (a sanitizer build leaves SIGSEGV and leaks to the VM).
-    static ScriptRun run(const std::string& name, const std::string& script, int seed,
-                         bool javaHost = false) {
+    // `prepare`, when given, is called with the folder before the program starts (to seed its settings).
+    static ScriptRun run(const std::string& name, const std::string& script, int seed, bool javaHost = false,
+                         const std::function<void(const std::filesystem::path&)>& prepare = {}) {
         ScriptRun r;
         r.dir = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(r.dir);
         std::filesystem::create_directories(r.dir);
+        if (prepare) prepare(r.dir);
         std::ofstream(r.dir / "input.txt") << script;
         const std::string command =
             std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") +
