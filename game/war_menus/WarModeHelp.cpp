@@ -204,21 +204,41 @@ void WarModeHelp::loadMenu() {
 }
 
 void WarModeHelp::pageSelection() {
-    using Builder = void (WarModeHelp::*)();
-    static constexpr Builder builders[9] = {
-        &WarModeHelp::warHelpPageNumber_1, &WarModeHelp::warHelpPageNumber_2,
-        &WarModeHelp::warHelpPageNumber_3, &WarModeHelp::warHelpPageNumber_4,
-        &WarModeHelp::warHelpPageNumber_5, &WarModeHelp::warHelpPageNumber_6,
-        &WarModeHelp::warHelpPageNumber_7, &WarModeHelp::warHelpPageNumber_8,
-        &WarModeHelp::warHelpPageNumber_9,
-    };
     if (currentPage < 1 || currentPage > 9) return;
     // The pressed menu is among the children; the engine keeps it alive until its call-back returns.
     removeAllChildrenWithCleanup(true);
     pageLabel = nullptr;
     loadSprite();
     loadMenu();
-    (this->*builders[currentPage - 1])();
+    switch (currentPage) {
+        case 1:
+            warHelpPageNumber_1();
+            break;
+        case 2:
+            warHelpPageNumber_2();
+            break;
+        case 3:
+            warHelpPageNumber_3();
+            break;
+        case 4:
+            warHelpPageNumber_4();
+            break;
+        case 5:
+            warHelpPageNumber_5();
+            break;
+        case 6:
+            warHelpPageNumber_6();
+            break;
+        case 7:
+            warHelpPageNumber_7();
+            break;
+        case 8:
+            warHelpPageNumber_8();
+            break;
+        default:
+            warHelpPageNumber_9();
+            break;
+    }
 }
 
 void WarModeHelp::changeHelpPageWhenPreviousButtonIsTapped(Ref*) {
