@@ -22,6 +22,7 @@
 #include "game/app/LoadingPage.h"
 #include "game/battle/BaseAnts.h"
 #include "game/battle/BaseGamePlayMenuLayer.h"
+#include "game/battle/PauseMenu.h"
 #include "game/survival/SurvivalMode.h"
 #include "game/survival/SurvivalModeMenuLayer.h"
 #include "tests/game/GameTest.h"
@@ -56,6 +57,10 @@ protected:
         s.setBool("OLDCLOTHSELECTED", true);
         s.setBool("MUSIC1SELECTED", true);
         engine::AudioEngine::shared().clearRecord();
+    }
+    void TearDown() override {
+        PauseMenu::clearModeHooks();
+        SurvivalTest::TearDown();
     }
 
     // Builds the battle scene and runs it (play starts 2 s later).

@@ -2,13 +2,18 @@
 // upgrades, the countdown, pause and resume, the back key and the end of the battle.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "SurvivalFixture.h"
 #include "engine/ui/LabelBMFont.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 #include "game/battle/PauseMenu.h"
 #include "game/survival/SurvivalFood.h"
+#include "game/survival/SurvivalSchedule.h"
 
 using namespace engine;
 using namespace survivaltest;
@@ -16,6 +21,7 @@ using namespace survivaltest;
 namespace {
 
 using SurvivalModeTest = SurvivalBattleTest;
+namespace fs = std::filesystem;
 
 std::vector<std::string> labelsWithTag(Node* parent, int tag) {
     std::vector<std::string> texts;
@@ -159,6 +165,60 @@ TEST_F(SurvivalModeTest, TheBackKeyOpensAndClosesThePauseMenuButNotUnderAnOverla
     EXPECT_EQ(hud->getChildByTag(kPauseMenuTag), nullptr);
     step(3 * 60 + 2);
     EXPECT_EQ(battle->gameState, kBattleRunning);
+}
+
+TEST_F(SurvivalModeTest, ThePauseMenuRestartsASurvivalBattleAndHasNoObjectivesPage) {
+    enum { kRestart = 4, kObjectives = 5 };  // the pause menu's button tags
+    startBattle();
+    hud->pauseButtonPressed();
+    step(30);
+    auto* menu = dynamic_cast<PauseMenu*>(hud->getChildByTag(kPauseMenuTag));
+    ASSERT_NE(menu, nullptr);
+    auto press = [&](int tag) {
+        auto* item = dynamic_cast<MenuItemSprite*>(menu->pauseMenuButtons->getChildByTag(tag));
+        ASSERT_NE(item, nullptr);
+        const Vec2 at = item->getParent()->convertToWorldSpace(item->getPosition());
+        touchDown(1, at);
+        touchUp(1, at);
+    };
+    press(kObjectives);
+    EXPECT_EQ(menu->getChildByTag(kObjectivesOverlayTag), nullptr);
+    EXPECT_TRUE(menu->pauseMenuButtons->isEnabled());
+    EXPECT_FALSE(isMissionPageLaunchedFromPauseMenu);
+    press(kRestart);
+    step(40);
+    Scene* now = Director::shared().getRunningScene();
+    ASSERT_NE(now, scene);
+    EXPECT_EQ(now->getTag(), kBattleSceneTag);
+    EXPECT_NE(dynamic_cast<SurvivalMode*>(now->getChildByTag(kBattleLayerTag)), nullptr);
+}
+
+TEST_F(SurvivalModeTest, ABrokenPathFileIsLoggedAndSendsNothing) {
+    const fs::path own = root / "own-assets";
+    fs::create_directories(own);
+    std::ofstream(own / "SurvivalPath.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Root</key><array>"
+           "<array><string>17-3,x-4</string></array><array/></array></dict></plist>";
+    FileUtils::shared().setSearchPaths({own.string(), OXU_ASSET_DIR});
+    startBattle();
+    EXPECT_TRUE(logged("does not parse")) << "17-3,x-4";
+    EXPECT_TRUE(logged("holds 2 of the 10 path tables"));
+    ASSERT_EQ(battle->pathTables.size(), 2u);
+    EXPECT_TRUE(battle->pathTables[0].empty());
+    EXPECT_TRUE(battle->creaturesInPlay->empty()) << "no wave without paths";
+    battle->specialHoleSchedule(0);
+    battle->specialBruteSchedule(0);
+    battle->bonusFlyOneEventOccure();
+    EXPECT_EQ(battle->runningEvent, SurvivalSchedule::kNoEvent);
+    EXPECT_TRUE(battle->creaturesInPlay->empty());
+    step(5 * 60);
+    EXPECT_GT(battle->tickCount, 4) << "the tick goes on";
+
+    FileUtils::shared().setSearchPaths({own.string() + "/nowhere"});
+    RefPtr<SurvivalMode> bare = SurvivalMode::create();
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->pathTables.empty());
+    EXPECT_TRUE(logged("has no path tables"));
 }
 
 TEST_F(SurvivalModeTest, ABattleWithoutAPlayerEndsOnceAndBanksItsCoinsOnce) {
