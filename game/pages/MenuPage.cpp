@@ -1,5 +1,6 @@
 #include "game/pages/MenuPage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,9 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr uint8_t kPressedOpacity = 160;
 constexpr const char* kRowFont = "Arial Rounded MT Bold";
 constexpr Color3B kRowTextColour{255, 228, 0};
+// The dark text area of a row bar, in fractions of its width (the art draws it there), and the margin a
+// name keeps inside it, in bar pixels.
+constexpr float kRowTextLeft = 0.22f, kRowTextRight = 0.78f, kRowTextPadding = 12;
 
 Sprite* hiddenRowSprite(Sprite* sprite, Node* bar, float x, int z) {
     if (!sprite) return nullptr;
@@ -338,7 +342,15 @@ void MenuPage::showPanelRow(const PanelRow& row, const std::string* pictureFrame
         }
     }
     show(row.picture, shown);
-    if (row.name) row.name->setString(shown ? name : "");
+    if (!row.name) return;
+    row.name->setString(shown ? name : "");
+    // The name stays inside the bar's dark text area, scaled down when it is too wide for it.
+    const float barWidth = row.bar->getContentSize().width;
+    const float centre = row.name->getPositionX();
+    const float room =
+        2 * std::min(centre - kRowTextLeft * barWidth, kRowTextRight * barWidth - centre) - kRowTextPadding;
+    const float width = row.name->getContentSize().width;
+    row.name->setScale(width > room && room > 0 ? room / width : 1.0f);
 }
 
 LabelTTF* MenuPage::addRowText(const std::string& text, Node* parent, Vec2 pos, int z) {

@@ -191,7 +191,8 @@ protected:
     // bar's image the row is empty (logged by the engine).
     static PanelRow addPanelRow(engine::Node* box, const PanelRowLook& look, engine::Vec2 pos);
     // Shows a row: empty (no icon box, picture or lock, name "") without `pictureFrame`; otherwise the
-    // icon box, the picture in that frame, the lock when `locked`, and the name.
+    // icon box, the picture in that frame, the lock when `locked`, and the name, scaled down when it is
+    // too wide for the bar's dark text area (0.22 to 0.78 of its width).
     static void showPanelRow(const PanelRow& row, const std::string* pictureFrame, bool locked,
                              const std::string& name);
     // The font, size and colour of the rows' names and of the pop-ups' texts.

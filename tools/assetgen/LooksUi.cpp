@@ -440,6 +440,18 @@ void lookBar(Painter& p) {
     p.set(c.darker(0.55));
     cairo_set_line_width(p.cr, 2);
     cairo_stroke(p.cr);
+    // A bar whose rows show yellow names gets a dark inset for them, from textLeft to textRight of its
+    // width (the pages keep their names inside the same fractions).
+    const double left = p.num("textLeft", -1), right = p.num("textRight", -1);
+    if (left >= 0 && right > left) {
+        const double x = p.w * left, wide = p.w * (right - left), y = p.h * 0.17, high = p.h * 0.62;
+        p.roundedRect(x, y, wide, high, high * 0.3);
+        p.linearFill(0, y, 0, y + high, Rgba::hex(0x2a1a0c, 0.92), Rgba::hex(0x4a3018, 0.92));
+        p.roundedRect(x, y, wide, high, high * 0.3);
+        p.set(c.darker(0.6));
+        cairo_set_line_width(p.cr, 1.5);
+        cairo_stroke(p.cr);
+    }
 }
 
 void lookRibbon(Painter& p) {

@@ -162,6 +162,41 @@ TEST_F(WarModeSelectionTest, SwipesPageAndShortMovesTapAtBothWindowWidths) {
     }
 }
 
+// Every battlefield's name sits inside its bar's dark text area (0.22 to 0.78 of the bar's width), the
+// long ones scaled down, at both window sizes.
+TEST_F(WarModeSelectionTest, EveryNameFitsInsideItsBarsTextArea) {
+    for (float width : {640.0f, 480.0f}) {
+        SCOPED_TRACE("window " + std::to_string(int(width)) + " wide");
+        WarModeSelection* page = build(width);
+        ASSERT_NE(page, nullptr);
+        std::vector<std::string> seen;
+        for (int pageOfRows = 0; pageOfRows < 2; ++pageOfRows) {
+            for (int row = 0; row < 3; ++row) {
+                const Node* bar = page->getRowBar(row);
+                ASSERT_NE(bar, nullptr);
+                for (const auto& child : bar->getChildren()) {
+                    auto* name = dynamic_cast<LabelTTF*>(child.get());
+                    if (!name || name->getString().empty()) continue;
+                    SCOPED_TRACE(name->getString());
+                    seen.push_back(name->getString());
+                    const Rect box = name->boundingBox();
+                    const float w = bar->getContentSize().width;
+                    EXPECT_GE(box.minX(), 0.22f * w);
+                    EXPECT_LE(box.maxX(), 0.78f * w);
+                    if (name->getString() == "Desert Decimation") {
+                        EXPECT_LT(name->getScale(), 1.0f) << "too wide at its full size";
+                    }
+                }
+            }
+            const Vec2 row1 = rowCentre(page, 0);
+            swipe(page, row1, {row1.x - 100, row1.y});
+            step(framesFor(0.3));
+        }
+        EXPECT_EQ(seen, (std::vector<std::string>{"Picnic Pillage", "Desert Decimation", "Marshy Massacre",
+                                                  "Blazing Battlefield"}));
+    }
+}
+
 TEST_F(WarModeSelectionTest, TheClassifierTellsSwipesFromTapsAtItsEdges) {
     using G = MenuPanel::Gesture;
     struct Case {
