@@ -64,8 +64,9 @@ void SpikyAnt::antAttackActionAnimation() {
 }
 
 bool SpikyAnt::belowAttackLine(float y) const {
-    const double row = Director::shared().getWinSize().height / 15.0f;
-    const float line = static_cast<float>(5 * row - row / 2);
+    // 1.1 times the other ants' line (4.5 rows, worked out as theirs is), the product in double.
+    const float row = Director::shared().getWinSize().height / 15;
+    const float line = 5 * row - row / 2;
     return y <= 1.1 * line;
 }
 

@@ -149,6 +149,7 @@ TEST_F(WarTest, AttackingAntsChargeBelowTheirAttackLines) {
         int kind;
         float y;
         int state;
+        Size window = {640, 960};
     };
     const float line = 288;  // 4.5 rows, 0.3 H
     const Case cases[] = {
@@ -157,9 +158,14 @@ TEST_F(WarTest, AttackingAntsChargeBelowTheirAttackLines) {
         {kBruteKind, line - 0.01f, kCreatureAttacking},
         {kSpikyKind, 316.8f, kCreatureAttacking},  // 1.1 x the line, boundary included
         {kSpikyKind, 316.81f, kCreatureWalking},
+        // 800 high: the line works out at 239.999985, so the spiky's is 263.99998, below 0.33 H.
+        {kWarriorKind, 239.999985f, kCreatureWalking, {480, 800}},
+        {kSpikyKind, 263.99997f, kCreatureAttacking, {480, 800}},
+        {kSpikyKind, 264, kCreatureWalking, {480, 800}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " at " + std::to_string(c.y));
+        Director::shared().setWinSize(c.window);
         RefPtr<AttackingAnt> ant = makeAnt(c.kind, war->targets);
         place(ant, {320, c.y});
         ant->antWalkActionAnimation();
@@ -170,6 +176,7 @@ TEST_F(WarTest, AttackingAntsChargeBelowTheirAttackLines) {
         ant->removeFromParent();
         war->creaturesInPlay->remove(ant);
     }
+    Director::shared().setWinSize({640, 960});
 }
 
 TEST_F(WarTest, BruteTappedThreeTimes) {
