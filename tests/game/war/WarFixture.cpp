@@ -33,7 +33,8 @@ WarBattle* WarBattle::create() {
 }
 
 bool WarBattle::init() {
-    if (!WarMode::init()) return false;
+    // The base layer alone: the creatures a test places are the only ones, and no wave comes.
+    if (!BaseGamePlay::init()) return false;
     targets = CreatureArray::create();
     creaturesInPlay = CreatureArray::create();
     holePool = HoleArray::create();

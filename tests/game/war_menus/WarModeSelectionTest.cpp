@@ -74,7 +74,10 @@ TEST_F(WarModeSelectionTest, ASecondPressWhileTheStonesSinkChangesNothing) {
     auto helpButton = [this](WarModeSelection*) { tap(MenuPage::at(0.5f, 0.045f)); };
     auto backKeyPress = [this](WarModeSelection*) { backKey(); };
     const Check onStore = [this] { return runningPage<StorePage>() != nullptr; };
-    const Check onBattle = [this] { return runningPage<WarMode>() != nullptr; };
+    const Check onBattle = [] {
+        Scene* running = Director::shared().getRunningScene();
+        return running && dynamic_cast<WarMode*>(running->getChildByTag(10001)) != nullptr;
+    };
     const Check onMedals = [this] { return runningPage<WarModeMedal>() != nullptr; };
     const std::vector<Case> cases = {
         {"store, then the back key", SelectionPage::kStoreTag, backKeyPress, onStore, true},
