@@ -5,8 +5,12 @@
 #include "game/battle/BaseAnts.h"
 #include "game/war/BlueAnts.h"
 #include "game/war/BruteAnt.h"
+#include "game/war/CoinBettle.h"
 #include "game/war/LadyBugThree.h"
 #include "game/war/Leaf.h"
+#include "game/war/LeprechaunBettle.h"
+#include "game/war/Queen.h"
+#include "game/war/ShockWave.h"
 #include "game/war/SpikyAnt.h"
 #include "game/war/SprinterAnt.h"
 #include "game/war/WarMode.h"
@@ -24,8 +28,14 @@ BaseAnts* WarMode::buildCreature(int kind) {
             return BruteAnt::create(targets);
         case kSpikyKind:
             return SpikyAnt::create(targets);
+        case kCoinBeetleKind:
+            return CoinBettle::create(targets);
         case kLadyBugThreeKind:
             return LadyBugThree::create(targets);
+        case kLeprechaunBeetleKind:
+            return LeprechaunBettle::create(targets);
+        case kQueenKind:
+            return Queen::create(targets);
         default:
             log("WarMode: no creature of kind %d can be built", kind);
             return nullptr;
@@ -39,17 +49,28 @@ BaseAnts* WarMode::buildBlueAnt(int number) {
 }
 
 BaseAnts* WarMode::buildLeaf() {
-    log("WarMode: no leaf can be built");
-    return nullptr;
+    return Leaf::create();
 }
 
-void WarMode::prepareLeaf(BaseAnts* leaf, int patternType, int antsPerLeaf) {}
+void WarMode::prepareLeaf(BaseAnts* creature, int patternType, int antsPerLeaf) {
+    if (auto* leaf = dynamic_cast<Leaf*>(creature)) {
+        leaf->patternType = patternType;
+        leaf->setNoOfAntsHaveToCreateOnBreak(antsPerLeaf);
+    }
+}
 
-void WarMode::startQueen(BaseAnts* queen, int spreadType) {}
+void WarMode::startQueen(BaseAnts* creature, int spreadType) {
+    if (auto* queen = dynamic_cast<Queen*>(creature)) queen->startQueenActivity(spreadType);
+}
 
 bool WarMode::requestFireBall(BaseAnts* blueAnt, float angle) {
     auto* thrower = dynamic_cast<BlueAnts*>(blueAnt);
     return thrower && thrower->fireBallThrowRequest(angle);
 }
 
-void WarMode::startShockWave(Vec2 point) {}
+void WarMode::startShockWave(Vec2 point) {
+    if (ShockWave* wave = ShockWave::create(targets)) {
+        wave->activateShockWave();
+        addChild(wave, 0);
+    }
+}

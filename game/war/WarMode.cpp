@@ -29,6 +29,7 @@
 #include "game/war/LadyBugThree.h"
 #include "game/war/Leaf.h"
 #include "game/war/LeprechaunBettle.h"
+#include "game/war/Queen.h"
 #include "game/war/SpikyAnt.h"
 #include "game/war/SprinterAnt.h"
 #include "game/war/WarModeBackgroudLayer.h"
@@ -141,6 +142,7 @@ void WarMode::initializeVariables() {
     typeOfGamePlayClass = 1;  // before the colourful ladybugs are built: they read it
     Leaf::totalNoOfLeavesDestroyedByBomb = 0;
     Leaf::totalNoOfLeavesDestroyedByTapping = 0;
+    Queen::isQueenKilledOnlyUsingWeapon = true;
     totalNoOfLivesRemain = 4;
     CoinBettle::isAnyCoinBeetleKilled = false;
     Bomb::totalNoOfBombUsed = 0;

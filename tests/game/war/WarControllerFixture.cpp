@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/media/AudioEngine.h"
+#include "game/war/Leaf.h"
 #include "game/war/WarModeBackgroudLayer.h"
 
 using namespace engine;
@@ -69,7 +70,7 @@ BaseAnts* StubWar::buildBlueAnt(int number) {
 }
 
 BaseAnts* StubWar::buildLeaf() {
-    return StubCreature::create(targets, 0);
+    return Leaf::create();
 }
 
 void StubWar::prepareLeaf(BaseAnts* leaf, int patternType, int antsPerLeaf) {

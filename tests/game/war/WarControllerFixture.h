@@ -36,7 +36,7 @@ private:
     explicit StubCreature(CreatureArray* targets) : BaseAnts(targets) {}
 };
 
-// The War battle layer with stand-in creatures; it notes the waves as they begin.
+// The War battle layer with stand-in creatures (the leaves are real); it notes the waves as they begin.
 class StubWar : public WarMode {
 public:
     static StubWar* create();

@@ -223,8 +223,10 @@ TEST_F(WarControllerTest, LeavesGoInOrderAndComeBackToTheEndOfTheirPool) {
     EXPECT_EQ(stub->calls[0].extra, 4);
     EXPECT_EQ(stub->leafPool->count(), 38u);
     // A broken leaf returns to the end of the pool, once, and leaves the creatures in play.
-    stub->reloadObjects(static_cast<Leaf*>(static_cast<BaseAnts*>(first)));
-    stub->reloadObjects(static_cast<Leaf*>(static_cast<BaseAnts*>(first)));
+    Leaf* returned = dynamic_cast<Leaf*>(first);
+    ASSERT_NE(returned, nullptr);
+    stub->reloadObjects(returned);
+    stub->reloadObjects(returned);
     EXPECT_EQ(stub->leafPool->count(), 39u);
     EXPECT_EQ(stub->leafPool->at(38), first);
     EXPECT_FALSE(stub->creaturesInPlay->contains(first));
