@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/ParticleSystem.h"
 #include "game/app/GameGlobals.h"
+#include "game/app/PlatformCalls.h"
 #include "game/app/SaturatingAdd.h"
 #include "game/app/Sounds.h"
 
@@ -66,6 +67,33 @@ void ResultsPage::shareButtonPressed(Ref*) {
     if (takePressLock(0.5f)) toggleShareFan(shareFan);
 }
 
+bool ResultsPage::pressBarOrShareItem(int tag, int score) {
+    switch (tag) {
+        case kFacebookTag:
+            Sounds::sharePressed();
+            PlatformCalls::fbScoreShareCall(score);
+            return true;
+        case kTwitterTag:
+            Sounds::sharePressed();
+            PlatformCalls::twScoreShareCall(score);
+            return true;
+        case kMailTag:
+            Sounds::sharePressed();
+            PlatformCalls::mailShareCall();
+            return true;
+        case kLeaderboardTag:
+            Sounds::itemOtherButtonTapped();
+            PlatformCalls::callGameCenter();
+            return true;
+        case kFreeGiftTag:
+            Sounds::itemOtherButtonTapped();
+            callFreeGiftPage();
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ResultsPage::leaveByStone(MenuItemSprite* pressed) {
     if (!pressed) return;
     struct Pair {
@@ -91,6 +119,7 @@ void ResultsPage::leaveByStone(MenuItemSprite* pressed) {
         default:
             return;
     }
+    beginLeaving();
     Sounds::stoneButtonDisappear();
     moveAfter(own.stone, 0, own.down, ownSeconds);
     pressed->runAction(Sequence::create({MoveTo::create(ownSeconds, own.down), DelayTime::create(0.3f),

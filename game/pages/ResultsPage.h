@@ -82,8 +82,14 @@ protected:
     // Turns the stone menu, the share fan and the bottom bar on or off; never on once leaving.
     void setResultMenusEnabled(bool enabled);
 
-    // The stone exit of a pressed stone button: the stone-disappear cue, the button and its stone sink
-    // first (0.2 s for play again, 0.3 s for the others), the other pairs 0.25 s later in 0.3 s; the
-    // pressed button then waits 0.3 s and calls sceneTransition with itself. Nothing for another item.
+    // The presses of the bottom bar and the share fan, after the press lock: the Facebook and Twitter
+    // score shares of `score` and the mail share (each with the share cue), the leaderboards and the free
+    // gift (each with the button cue). Answers false for any other tag, having done nothing.
+    bool pressBarOrShareItem(int tag, int score);
+
+    // The stone exit of a pressed stone button: the page begins leaving (menus off, back key dead), the
+    // stone-disappear cue plays, the button and its stone sink first (0.2 s for play again, 0.3 s for
+    // the others), the other pairs 0.25 s later in 0.3 s; the pressed button then waits 0.3 s and calls
+    // sceneTransition with itself. Nothing for a null item or another tag.
     void leaveByStone(engine::MenuItemSprite* pressed);
 };

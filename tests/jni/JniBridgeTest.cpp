@@ -41,7 +41,9 @@
 #include "game/app/GameGlobals.h"
 #include "game/app/HostClass.h"
 #include "game/app/PlatformCalls.h"
+#include "game/pages/HomePage.h"
 #include "game/store/StorePage.h"
+#include "game/survival/SurvivalGameOver.h"
 #include "host/jni/EntryPoints.h"
 #include "host/jni/JavaVmLauncher.h"
 
@@ -875,4 +877,30 @@ TEST_F(StoreWithHost, TheBackKeyFirstClosesTheOfferWallThenLeavesTheStore) {
     frame();
     EXPECT_NE(dynamic_cast<engine::TransitionScene*>(engine::Director::shared().getRunningScene()), nullptr)
         << "the store fades out";
+}
+
+// The Survival results page against the Java host: the back key first closes the offer wall that the
+// free-gift button opened, and pressed again once the wall is gone it takes the page home.
+using SurvivalResultsWithHost = StoreWithHost;
+
+TEST_F(SurvivalResultsWithHost, TheBackKeyFirstClosesTheOfferWallThenGoesHome) {
+    engine::Director::shared().runWithScene(SurvivalGameOver::scene());
+    for (int i = 0; i < 45; ++i)
+        frame();
+    tapAt({0.9f * 640, 0.05f * 960});  // free gift
+    EXPECT_NE(recordedCalls().find("freeGiftPageCall()"), std::string::npos) << recordedCalls();
+    engine::Director::shared().getKeypadDispatcher().dispatchBackKey();
+    EXPECT_NE(recordedCalls().find("freeGiftCancel()"), std::string::npos) << recordedCalls();
+    for (int i = 0; i < 70; ++i)  // the free-gift press's lock is over
+        frame();
+    auto* page = dynamic_cast<SurvivalGameOver*>(
+        engine::Director::shared().getRunningScene()->getChildren().front().get());
+    ASSERT_NE(page, nullptr) << "still here";
+    EXPECT_FALSE(page->isLeaving());
+    engine::Director::shared().getKeypadDispatcher().dispatchBackKey();
+    EXPECT_TRUE(page->isLeaving()) << "the home button's exit";
+    for (int i = 0; i < 80; ++i)
+        frame();
+    engine::Scene* running = engine::Director::shared().getRunningScene();
+    EXPECT_NE(dynamic_cast<HomePage*>(running->getChildren().front().get()), nullptr);
 }
