@@ -8,7 +8,11 @@
 #include "engine/ui/LabelTTF.h"
 #include "engine/ui/Menu.h"
 #include "game/app/GameGlobals.h"
+#include "game/battle/BaseGamePlayMenuLayer.h"
+#include "game/battle/BattleTypes.h"
+#include "game/battle/PauseMenu.h"
 #include "game/pages/MenuPanel.h"
+#include "game/war/WarMode.h"
 #include "game/war_menus/WarModeMedal.h"
 #include "game/war_menus/WarModeSelection.h"
 #include "tests/game/war_menus/WarMenusFixture.h"
@@ -411,6 +415,38 @@ TEST_F(WarModeMedalTest, OverAPauseMenuThePageHasBackAloneAndGoesAtOnce) {
         EXPECT_EQ(Director::shared().getRunningScene(), scene) << "no scene change";
         isReturnedFromMedalPage = false;
     }
+}
+
+// A War battle with its real HUD and pause menu, whose objectives button opens the page.
+TEST_F(WarModeMedalTest, OverTheRealPauseMenuOneBackKeyClosesThePageAndASecondResumes) {
+    writeImage("zenqo-v2-0-ui-objectives-btn-text.png", 200, 60);
+    freshWindow(640, 960);
+    show(WarMode::scene());
+    step(framesFor(1));
+    Scene* battle = Director::shared().getRunningScene();
+    ASSERT_NE(battle, nullptr);
+    RefPtr<BaseGamePlayMenuLayer> hud = dynamic_cast<BaseGamePlayMenuLayer*>(battle->getChildByTag(10003));
+    ASSERT_NE(hud, nullptr);
+    hud->pauseButtonPressed();
+    RefPtr<PauseMenu> pause = dynamic_cast<PauseMenu*>(hud->getChildByTag(kPauseMenuTag));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->pauseMenuButtons, nullptr);
+    step(framesFor(1.5));  // the box has dropped in
+    constexpr int kObjectivesButton = 5;
+    tapNode(pause->pauseMenuButtons->getChildByTag(kObjectivesButton));
+    auto* page = dynamic_cast<WarModeMedal*>(pause->getChildByTag(kObjectivesOverlayTag));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getZOrder(), 101);
+    EXPECT_EQ(page->getBottomMenu()->getChildren().size(), 1u) << "back alone";
+    EXPECT_FALSE(pause->pauseMenuButtons->isEnabled());
+
+    backKey();
+    EXPECT_EQ(pause->getChildByTag(kObjectivesOverlayTag), nullptr);
+    EXPECT_EQ(hud->getChildByTag(kPauseMenuTag), pause.get()) << "the pause menu stays";
+    step();
+    EXPECT_TRUE(pause->pauseMenuButtons->isEnabled());
+    backKey();
+    EXPECT_EQ(hud->getChildByTag(kPauseMenuTag), nullptr) << "the battle resumes";
 }
 
 }  // namespace
