@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/HeadlessSdl.h"
 #include "engine/base/Random.h"
 #include "engine/core/Director.h"
 #include "engine/media/SdlRenderer.h"
@@ -19,28 +20,14 @@ namespace {
 
 constexpr int kWidth = 640, kHeight = 960, kSprites = 300;
 
-struct Fixture {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* sdl = nullptr;
+struct Fixture : HeadlessSdl {
     std::unique_ptr<SdlRenderer> renderer;
     RefPtr<Scene> scene;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     SDL_Texture* sheet = nullptr;
-    std::string name;
 
-    Fixture() {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_Init(SDL_INIT_VIDEO);
-        window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-        if (!sdl) {
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-            sdl = SDL_CreateSoftwareRenderer(s);
-        }
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl, &info);
-        name = info.name;
+    Fixture() : HeadlessSdl(kWidth, kHeight) {
         renderer = std::make_unique<SdlRenderer>(sdl, Size(kWidth, kHeight));
 
         // A 256 x 256 sheet of sixteen 64 x 64 frames with soft edges.
@@ -91,13 +78,6 @@ struct Fixture {
         SDL_UpdateTexture(sheet, nullptr, image.rgba.data(), 256 * 4);
         SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(sheet, SDL_ScaleModeLinear);  // as the engine samples its textures
-    }
-
-    // Waits for the frame to be drawn, so that both runs pay for the drawing itself.
-    void finish() {
-        uint32_t pixel;
-        SDL_Rect one{0, 0, 1, 1};
-        SDL_RenderReadPixels(sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "bench/GameGround.h"
 #include "engine/core/Director.h"
 #include "engine/core/TouchDispatcher.h"
 #include "engine/media/AudioEngine.h"
@@ -73,17 +74,7 @@ SurvivalMode* buildBusyBattle() {
 }
 
 void BM_BusiestSurvivalFrame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / "oxu-survival-bench";
-    std::filesystem::remove_all(dir);
-    SettingsStore::shared().open(dir.string());
-    FileUtils::shared().setSearchPaths({OXU_ASSET_DIR});
-    AudioEngine::shared().setDummyDriver(true);
-    scaleForRetinaDevice = 2;
-    newScaleMultiplier = 1.0f;
-    antTapFactor = 1.0f;
-    speedFactor = 960 / 480.5f;
-    for (const char* sheet : LoadingPage::spriteSheets())
-        SpriteFrameCache::shared().addSpriteFramesWithFile(sheet);
+    const auto dir = setUpGameGround("oxu-survival-bench", OXU_ASSET_DIR);
     Director& d = Director::shared();
     SurvivalMode* battle = nullptr;
     int frames = 0;
