@@ -23,9 +23,9 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr uint8_t kPressedOpacity = 160;
 constexpr const char* kRowFont = "Arial Rounded MT Bold";
 constexpr Color3B kRowTextColour{255, 228, 0};
-// The dark text area of a row bar, in fractions of its width (the art draws it there), and the margin a
-// name keeps inside it, in bar pixels.
-constexpr float kRowTextLeft = 0.22f, kRowTextRight = 0.78f, kRowTextPadding = 12;
+// The dark text area of a row bar, in fractions of its width (the art draws it there) and of its height,
+// and the margin a name keeps inside it across, in bar pixels.
+constexpr float kRowTextLeft = 0.22f, kRowTextRight = 0.78f, kRowTextHeight = 0.62f, kRowTextPadding = 12;
 
 Sprite* hiddenRowSprite(Sprite* sprite, Node* bar, float x, int z) {
     if (!sprite) return nullptr;
@@ -344,13 +344,19 @@ void MenuPage::showPanelRow(const PanelRow& row, const std::string* pictureFrame
     show(row.picture, shown);
     if (!row.name) return;
     row.name->setString(shown ? name : "");
-    // The name stays inside the bar's dark text area, scaled down when it is too wide for it.
-    const float barWidth = row.bar->getContentSize().width;
-    const float centre = row.name->getPositionX();
-    const float room =
-        2 * std::min(centre - kRowTextLeft * barWidth, kRowTextRight * barWidth - centre) - kRowTextPadding;
-    const float width = row.name->getContentSize().width;
-    row.name->setScale(width > room && room > 0 ? room / width : 1.0f);
+    fitRowText(row.name, row.bar->getContentSize(), kRowTextLeft, kRowTextRight);
+}
+
+void MenuPage::fitRowText(LabelTTF* label, Size bar, float left, float right) {
+    if (!label) return;
+    const float centre = label->getPositionX();
+    const float room = 2 * std::min(centre - left * bar.width, right * bar.width - centre) - kRowTextPadding;
+    const float high = kRowTextHeight * bar.height;
+    const Size text = label->getContentSize();
+    float scale = 1;
+    if (text.width > room && room > 0) scale = room / text.width;
+    if (text.height * scale > high && high > 0) scale = high / text.height;
+    label->setScale(scale);
 }
 
 LabelTTF* MenuPage::addRowText(const std::string& text, Node* parent, Vec2 pos, int z) {

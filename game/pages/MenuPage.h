@@ -195,6 +195,10 @@ protected:
     // too wide for the bar's dark text area (0.22 to 0.78 of its width).
     static void showPanelRow(const PanelRow& row, const std::string* pictureFrame, bool locked,
                              const std::string& name);
+    // Keeps a label centred on a bar inside the text area from `left` to `right` of the bar's width, less
+    // a small margin, and 0.62 of its height (the dark inset its art draws there): scaled down when too
+    // wide or too high, else at full size.
+    static void fitRowText(engine::LabelTTF* label, engine::Size bar, float left, float right);
     // The font, size and colour of the rows' names and of the pop-ups' texts.
     static engine::LabelTTF* addRowText(const std::string& text, engine::Node* parent, engine::Vec2 pos,
                                         int z);

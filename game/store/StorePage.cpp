@@ -29,6 +29,10 @@ constexpr float kRowHeights[4] = {0.737f, 0.538f, 0.338f, 0.14f};
 constexpr float kBandLow = 0.03f;
 constexpr float kBandHigh = 0.84f;
 constexpr uint8_t kHighlightOpacity = 155;
+// The dark text areas of the row bar's art, in fractions of its width: the name's (about its centre at
+// 0.5) and the price's (about 0.835, clear of the coin at 0.95).
+constexpr float kNameAreaLeft = 0.255f, kNameAreaRight = 0.745f;
+constexpr float kPriceAreaLeft = 0.76f, kPriceAreaRight = 0.91f;
 constexpr int kShoppingMedalCoins = 50;
 
 std::string formatted(const char* format, int a) {
@@ -405,6 +409,7 @@ void StorePage::showRow(int row, const TabView& tab, int index) {
         if (tab.tab == StoreTab::Common) show(rowSelectMarks[row], false);
         setText(rowNameLabels[row], "");
         setText(rowPriceLabels[row], "");
+        fitRowTexts(row);
         return;
     }
     if (tab.tab == StoreTab::Coins) {
@@ -426,6 +431,13 @@ void StorePage::showRow(int row, const TabView& tab, int index) {
     }
     show(rowImages[row], true);
     setText(rowNameLabels[row], item->name);
+    fitRowTexts(row);
+}
+
+void StorePage::fitRowTexts(int row) {
+    const Size bar = rowBars[row]->getContentSize();
+    fitRowText(rowNameLabels[row], bar, kNameAreaLeft, kNameAreaRight);
+    fitRowText(rowPriceLabels[row], bar, kPriceAreaLeft, kPriceAreaRight);
 }
 
 void StorePage::redraw(StoreTab tab) {

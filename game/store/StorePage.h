@@ -157,6 +157,8 @@ private:
     void redraw(StoreTab tab);
     void refreshFlags(StoreTab tab);
     void showRow(int row, const TabView& tab, int index);
+    // Scales a row's name and price down where they are too wide for the bar's dark text areas.
+    void fitRowTexts(int row);
     void turnPage(MenuPanel::Paging paging);
     // The rows (0 to 3) whose hit area holds a window point ("Slide 1" logged for the first).
     std::vector<int> rowsAt(engine::Vec2 world) const;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <string>
 
 #include "Looks.h"
 
@@ -441,9 +442,12 @@ void lookBar(Painter& p) {
     cairo_set_line_width(p.cr, 2);
     cairo_stroke(p.cr);
     // A bar whose rows show yellow names gets a dark inset for them, from textLeft to textRight of its
-    // width (the pages keep their names inside the same fractions).
-    const double left = p.num("textLeft", -1), right = p.num("textRight", -1);
-    if (left >= 0 && right > left) {
+    // width, and one for yellow prices from priceLeft to priceRight (the pages keep their texts inside
+    // the same fractions).
+    for (const char* area : {"text", "price"}) {
+        const std::string name = area;
+        const double left = p.num(name + "Left", -1), right = p.num(name + "Right", -1);
+        if (left < 0 || right <= left) continue;
         const double x = p.w * left, wide = p.w * (right - left), y = p.h * 0.17, high = p.h * 0.62;
         p.roundedRect(x, y, wide, high, high * 0.3);
         p.linearFill(0, y, 0, y + high, Rgba::hex(0x2a1a0c, 0.92), Rgba::hex(0x4a3018, 0.92));

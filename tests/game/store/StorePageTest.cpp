@@ -1,5 +1,6 @@
 // The store page's frame, tabs and paging on a real scene stepped frame by frame: what the rows show on
 // each tab and page, the highlight and the swipe-or-tap rule, selecting an owned skin, and the ways out.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,41 @@ TEST_F(StoreTest, WarPageTwoTheCoinTabAndTheCommonTabShowTheirRows) {
     EXPECT_EQ(page->getRowPriceLabel(1)->getString(), "1950");
     EXPECT_EQ(timesPlayed("Common-Button-Tap.mp3"), 2u) << "each tab plays the tap cue";
     EXPECT_EQ(timesPlayed("Swipe.mp3"), 1u) << "only the paging swipes";
+}
+
+// Every name and price of every tab and page stays inside its dark text area of the bar (the name's
+// 0.255 to 0.745 of the bar's width, the price's 0.76 to 0.91, left of the coin), the long ones scaled
+// down: at 640 x 960 the widest names ran into the prices at full size.
+TEST_F(StoreTest, EveryNameAndPriceFitsInsideItsBarsTextAreas) {
+    StorePage* page = build();
+    ASSERT_NE(page, nullptr);
+    std::vector<std::string> scaled;
+    const int pages[4] = {2, 3, 3, 1};
+    const StoreTab tabs[4] = {StoreTab::War, StoreTab::Survival, StoreTab::Common, StoreTab::Coins};
+    for (int t = 0; t < 4; ++t) {
+        tapTab(page, tabs[t]);
+        for (int p = 0; p < pages[t]; ++p) {
+            for (int r = 0; r < 4; ++r) {
+                const float w = page->getRowBar(r)->getContentSize().width;
+                const LabelTTF* name = page->getRowNameLabel(r);
+                const LabelTTF* price = page->getRowPriceLabel(r);
+                SCOPED_TRACE(name->getString() + " / " + price->getString());
+                if (!name->getString().empty()) {
+                    EXPECT_GE(name->boundingBox().minX(), 0.255f * w);
+                    EXPECT_LE(name->boundingBox().maxX(), 0.745f * w);
+                    if (name->getScale() < 1) scaled.push_back(name->getString());
+                }
+                if (!price->getString().empty()) {
+                    EXPECT_GE(price->boundingBox().minX(), 0.76f * w);
+                    EXPECT_LE(price->boundingBox().maxX(), 0.91f * w);
+                    EXPECT_LT(price->boundingBox().maxX(), page->getRowCoin(r)->boundingBox().minX());
+                }
+            }
+            tapNext(page);
+        }
+    }
+    for (const char* name : {"Smiley Skin Pack ", "Small Stockpile of\nBombs and Saws", "Stockpile of Coins"})
+        EXPECT_NE(std::find(scaled.begin(), scaled.end(), name), scaled.end()) << name << " is scaled down";
 }
 
 TEST_F(StoreTest, ATabKeepsItsPageAndPagingStopsAtBothEndsWithSoundAndSlide) {
