@@ -173,7 +173,7 @@ TEST(GeneratedTree, FontsCoverTheTextsTheGameWrites) {
           // Red floating texts: damage, the spiky ant's taunt, a brute's health, ladybug losses.
           "-3", "-10", "!", "5/7", "-50"}},
         {"oxu-bonus-text.fnt", {"+45", "COMBO +90", "+1 Food", "+3 Food", "+100", "Bonus Chain 15 x 12"}},
-        {"oxu-score-text.fnt", {"0", "1234567890", "00:00", "12:59", "100:00"}},
+        {"oxu-score-text.fnt", {"0", "1234567890", "00:00", "12:59", "100:00", "-30"}},
         {"oxu-coin-text.fnt", {"0", "1234567890", "+20", "-30"}},
     };
     for (const auto& [font, lines] : texts) {
