@@ -44,6 +44,8 @@ public:
     void initMedalMessages();
     // The banner name of a number; empty (logged) outside 0 to 21.
     std::string medalMessage(int number) const;
+    // The banner numbers waiting, oldest first; entry 0 shows or is next.
+    const std::deque<int>& bannerQueue() const { return medalMessageQueue; }
 
     engine::RefPtr<engine::ProgressTimer> superFireBallMeter;
     engine::RefPtr<engine::Sprite> superFireBallSlot;

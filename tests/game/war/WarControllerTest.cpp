@@ -485,6 +485,8 @@ TEST_F(WarControllerTest, TheEndShowsItsBannerOnceAndBanksEveryCoinOnce) {
         Director::shared().setWinSize({640, 960});
         Director::shared().setDrawingEnabled(false);
         SettingsStore::shared().setInt("NUMBEROFCOINS", 1000);
+        // The Jester's sub-medals would pay their coins into these.
+        SettingsStore::shared().setBool("MEDALOFTHEJESTER", true);
         buildStubWar();
         seconds(6);
         const int gameTime = WarModeGameTime;

@@ -1,7 +1,8 @@
 // A whole War battle on the generated art, frame by frame at 1/60 s without drawing, played by a bot: every
 // frame it taps every creature in play on the battlefield, swipes each ready fireball at the nearest
 // armoured creature (taps cannot break an armour) and fires the super fireball when it is ready. The battle
-// runs through its 19 waves to the Queen's death and the results page.
+// runs through its 19 waves to the Queen's death and the results page, which pays the chain bonus's coins
+// and keeps and reports the best score.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/SpriteFrame.h"
 #include "game/app/LoadingPage.h"
+#include "game/app/PlatformCalls.h"
 #include "game/battle/BattleGrid.h"
 #include "game/war/BlueAnts.h"
 #include "game/war/Queen.h"
@@ -171,9 +173,17 @@ TEST_F(WarFullBattleTest, ABotPlaysTheNineteenWavesToTheQueensDeath) {
     ASSERT_FALSE(results->getChildren().empty());
     EXPECT_NE(dynamic_cast<WarModeGameOver*>(results->getChildren().front().get()), nullptr);
 
-    // Every coin of the battle banked, once; the stocks untouched (the bot used no bomb or saw).
+    // Every coin of the battle banked, once, and the chain bonus's coins paid by the results page; the
+    // stocks raised only by Braveheart (the bot used no bomb or saw); the best score and its one report.
     EXPECT_GT(gameCoins, 0);
-    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS", -1), gameCoins);
-    EXPECT_EQ(SettingsStore::shared().getInt("Bomb", 0), 5);
-    EXPECT_EQ(SettingsStore::shared().getInt("Saw", 0), 5);
+    EXPECT_GE(WarMode::chainBonus, 1000);
+    EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS", -1),
+              gameCoins + 10 * (WarMode::chainBonus / 1000));
+    EXPECT_TRUE(SettingsStore::shared().getBool("BRAVEHEART", false));
+    EXPECT_EQ(SettingsStore::shared().getInt("Bomb", 0), 5 + 2);
+    EXPECT_EQ(SettingsStore::shared().getInt("Saw", 0), 5 + 2);
+    EXPECT_GT(medalCountInGameOver, 0);
+    EXPECT_EQ(SettingsStore::shared().getInt("WARHIGHESTPOINTS", 0), WarMode::chainBonus + gamePoints);
+    EXPECT_EQ(PlatformCalls::requests.warScoreReports, 1);
+    EXPECT_EQ(PlatformCalls::requests.lastWarScore, WarMode::chainBonus + gamePoints);
 }
