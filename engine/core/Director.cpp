@@ -130,6 +130,7 @@ void Director::setNextScene() {
 void Director::mainLoop(double dt) {
     if (!animating || ended) return;
     deltaTime = dt;
+    scheduler.beginFrame();
     MainThreadQueue::shared().runPending();
     if (!paused) {
         actionManager.update(dt);

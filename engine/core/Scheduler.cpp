@@ -74,8 +74,8 @@ void Scheduler::schedule(const Selector& selector, Node* target, float interval,
             return;
         }
     }
-    auto timer = std::make_unique<Timer>(
-        Timer{selector, std::max(0.0f, interval), std::max(0.0f, delay), repeat, 0, 0, delay > 0});
+    auto timer = std::make_unique<Timer>(Timer{selector, std::max(0.0f, interval), std::max(0.0f, delay),
+                                               repeat, 0, 0, delay > 0, false, frame});
     entry->timers.push_back(std::move(timer));
 }
 
@@ -175,7 +175,7 @@ void Scheduler::update(double dt) {
         const size_t timerCount = e->timers.size();
         for (size_t j = 0; j < timerCount && !e->removed && !e->paused; ++j) {
             Timer* t = e->timers[j].get();
-            if (t->removed) continue;
+            if (t->removed || t->scheduledFrame == frame) continue;
             t->elapsed += dt;
             const double due = t->useDelay ? t->delay : t->interval;
             if (t->elapsed + kTimeSlack < due) continue;

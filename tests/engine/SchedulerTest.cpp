@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/scene/Node.h"
 
 using namespace engine;
@@ -17,7 +19,10 @@ public:
     Ticker(Recorder* r, std::string name) : rec(r), name(std::move(name)) {}
     static Ticker* make(Recorder* r, const std::string& name) { return makeAutoreleased<Ticker>(r, name); }
 
-    void update(float) override { rec->calls.push_back(name + ".update"); }
+    void update(float) override {
+        rec->calls.push_back(name + ".update");
+        if (onUpdate) onUpdate();
+    }
     void tick(float dt) {
         rec->calls.push_back(name + ".tick");
         lastDt = dt;
@@ -31,6 +36,7 @@ public:
     int ticks = 0;
     float lastDt = 0;
     std::function<void()> onTick;
+    std::function<void()> onUpdate;
 };
 
 class SchedulerTest : public enginetest::EngineTest {
@@ -128,6 +134,76 @@ TEST_F(SchedulerTest, SchedulingInsideACallBackFirstRunsNextFrame) {
     EXPECT_EQ(u->ticks, 0);
     step();
     EXPECT_EQ(u->ticks, 1);
+}
+
+// Wherever a selector is scheduled, it accumulates time from the frame after the one it was scheduled in
+// (or from the next frame when it is scheduled between frames): a 1 s selector always fires 60 frames on.
+TEST_F(SchedulerTest, SelectorScheduledAnywhereInAFrameAccumulatesFromTheNextFrame) {
+    enum class From { BetweenFrames, CallBackAction, Update, OtherSelector, QueuedCallback };
+    const std::pair<From, const char*> cases[] = {
+        {From::BetweenFrames, "between frames"},
+        {From::CallBackAction, "a call-back action"},
+        {From::Update, "a per-frame update"},
+        {From::OtherSelector, "another selector's call-back"},
+        {From::QueuedCallback, "a queued host callback"},
+    };
+    for (const auto& [from, what] : cases) {
+        int frame = 0;  // the frame now running, or the last one run between frames
+        int scheduledIn = -1;
+        std::vector<int> firedIn;
+        Ticker* other = add("other");
+        Ticker* t = add("t");
+        // Both hold a timer entry already, t's after other's: other's call-back schedules into a later entry
+        // of the same pass.
+        other->schedule(&Ticker::other, 100.0f);
+        t->schedule(&Ticker::other, 100.0f);
+        t->onTick = [&] { firedIn.push_back(frame); };
+        auto scheduleNow = [&] {
+            if (scheduledIn >= 0) return;
+            scheduledIn = frame;
+            t->schedule(&Ticker::tick, 1.0f);
+        };
+        auto run = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                ++frame;
+                Director::shared().mainLoop(enginetest::kFrame);
+            }
+        };
+        run(2);
+        switch (from) {
+            case From::BetweenFrames:
+                scheduleNow();
+                break;
+            case From::CallBackAction:
+                t->runAction(CallFunc::create(scheduleNow));
+                break;
+            case From::Update:
+                other->onUpdate = scheduleNow;
+                other->scheduleUpdate();
+                break;
+            case From::OtherSelector:
+                other->onTick = scheduleNow;
+                other->schedule(&Ticker::tick);
+                break;
+            case From::QueuedCallback:
+                MainThreadQueue::shared().post(scheduleNow);
+                break;
+        }
+        run(130);
+        EXPECT_EQ(firedIn, (std::vector<int>{scheduledIn + 60, scheduledIn + 120}))
+            << "scheduled from " << what;
+        other->removeFromParent();
+        t->removeFromParent();
+    }
+}
+
+TEST_F(SchedulerTest, SchedulingAgainDuringAFrameKeepsTheAccumulatedTime) {
+    Ticker* t = add("t");
+    t->schedule(&Ticker::tick, 1.0f);
+    step(29);
+    t->runAction(CallFunc::create([t] { t->schedule(&Ticker::tick, 0.5f); }));
+    step();
+    EXPECT_EQ(t->ticks, 1);  // 30 frames accumulated by the end of the frame in which it was rescheduled
 }
 
 TEST_F(SchedulerTest, PausedTargetHoldsItsTimeAndResumes) {
