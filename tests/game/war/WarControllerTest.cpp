@@ -15,6 +15,7 @@
 #include "game/battle/PauseMenu.h"
 #include "game/war/CoinBettle.h"
 #include "game/war/Leaf.h"
+#include "game/war/LeprechaunBettle.h"
 #include "game/war/WarModeGameOver.h"
 
 using namespace engine;
@@ -231,6 +232,16 @@ TEST_F(WarControllerTest, LeavesGoInOrderAndComeBackToTheEndOfTheirPool) {
     EXPECT_EQ(stub->leafPool->at(38), first);
     EXPECT_FALSE(stub->creaturesInPlay->contains(first));
     EXPECT_TRUE(stub->creaturesInPlay->contains(second));
+    // A leprechaun beetle's taps of its run join the battle's count as it comes back.
+    RefPtr<LeprechaunBettle> leprechaun = LeprechaunBettle::create(stub->targets);
+    ASSERT_NE(leprechaun, nullptr);
+    stub->addChild(leprechaun, 1);
+    stub->creaturesInPlay->add(leprechaun);
+    leprechaun->noOfTimesTapped = 7;
+    stub->reloadObjects(leprechaun.get());
+    EXPECT_EQ(LeprechaunBettle::totalNoOftimesLeprechaunTapped, 7);
+    EXPECT_EQ(stub->leprechaunPool->all().back(), leprechaun);
+    EXPECT_FALSE(stub->creaturesInPlay->contains(leprechaun));
 
     // A leaf releasing 4 ants starts them alternately in the left and right halves of its box's
     // lower half.
@@ -316,6 +327,7 @@ TEST_F(WarControllerTest, ZonesTakeTheWeaponsOrStartSwipes) {
         {"saw corner, none left", {0.1f * 640, 2 * row}, 1, 0, false, false, false, false},
         {"saw corner", {0.1f * 640, 2 * row}, 1, 1, false, true, false, false},
         {"between the zones", {0.5f * 640, 2 * row}, 1, 1, false, false, true, false},
+        {"between the zones, the running saw lost", {0.5f * 640, 2 * row}, 1, 2, false, false, false, false},
         {"edge of the saw zone", {0.16f * 640, 2 * row}, 1, 1, false, false, true, false},
         {"bomb corner", {0.9f * 640, 2 * row}, 1, 1, true, false, false, false},
         {"bomb corner, none left", {0.9f * 640, 2 * row}, 0, 1, false, false, false, false},
