@@ -30,6 +30,18 @@ void ResultsPage::burst(const char* file, Node* parent, Vec2 pos, int z, bool sc
     parent->addChild(particles, z);
 }
 
+LabelBMFont* ResultsPage::addBoxNumber(Node* box, const char* font, float fx, float fy,
+                                       const std::string& text) {
+    if (!box) return nullptr;
+    LabelBMFont* label = LabelBMFont::create(text, font);
+    if (!label) return nullptr;
+    const Size bs = box->getContentSize();
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition(fx * bs.width, fy * bs.height);
+    box->addChild(label, 20);
+    return label;
+}
+
 void ResultsPage::addStoneButtons() {
     middleButtonBackground = addPageSprite("zenqo-v2-0-ui-middle-btn-bg.png", at(0.5f, kBelow), 2);
     rightButtonBackground = addPageSprite("zenqo-v2-0-ui-right-btn-bg.png", at(0.87f, kBelow), 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
@@ -55,6 +56,10 @@ public:
     // A particle system of `file` at `pos` in `parent` at z that removes itself when done; scaled by the
     // page scale times the text multiplier when `scaled`. Nothing for a null parent or a missing file.
     static void burst(const char* file, engine::Node* parent, engine::Vec2 pos, int z, bool scaled);
+    // A number of `font` showing `text`, centred at (fx, fy) of the results box's size, in the box at
+    // z 20; null without the box or the font.
+    static engine::LabelBMFont* addBoxNumber(engine::Node* box, const char* font, float fx, float fy,
+                                             const std::string& text = "");
 
     // --- the controls, as they are built -------------------------------------------------------------
     // Nodes are owned by the page's tree; null where an image was missing.

@@ -104,30 +104,19 @@ void SurvivalGameOver::addBottomBarMenuInGameOver() {
     addResultsBottomBar(0.045f);
 }
 
-LabelBMFont* SurvivalGameOver::addRow(const char* font, float fx, float fy, const std::string& text) {
-    if (!resultsBox) return nullptr;
-    LabelBMFont* label = LabelBMFont::create(text, font);
-    if (!label) return nullptr;
-    const Size bs = resultsBox->getContentSize();
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(fx * bs.width, fy * bs.height);
-    resultsBox->addChild(label, 20);
-    return label;
-}
-
 void SurvivalGameOver::addSurvivalModeScores() {
     SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-ui-coin-idle.plist");
     runAction(Sequence::create({DelayTime::create(0.5f),
                                 CallFunc::create(this, &SurvivalGameOver::startAnimationAfterDelay),
                                 CallFunc::create(this, &SurvivalGameOver::enableMenu)}));
 
-    rows[Kills].label = addRow(kScoreFont, 0.76f, 0.84f);
+    rows[Kills].label = addBoxNumber(resultsBox, kScoreFont, 0.76f, 0.84f);
     char time[16];
     std::snprintf(time, sizeof time, "%.2d:%.2d", gameTime / 60, gameTime % 60);
-    timeLabel = addRow(kScoreFont, 0.76f, 0.72f, time);
-    rows[Coins].label = addRow(kCoinFont, 0.755f, 0.595f);
+    timeLabel = addBoxNumber(resultsBox, kScoreFont, 0.76f, 0.72f, time);
+    rows[Coins].label = addBoxNumber(resultsBox, kCoinFont, 0.755f, 0.595f);
     if (rows[Coins].label) rows[Coins].label->setTag(kCoinsLabelTag);
-    rows[Bonus].label = addRow(kScoreFont, 0.76f, 0.47f);
+    rows[Bonus].label = addBoxNumber(resultsBox, kScoreFont, 0.76f, 0.47f);
 
     // Without its frame the icon is an empty sprite, so that the award still pays out on time.
     bonusCoinIcon = Sprite::createWithSpriteFrameName("zenqo-v2-0-ui-coin-idle-1.png");
@@ -158,7 +147,7 @@ void SurvivalGameOver::addSurvivalModeScores() {
                                               FadeOut::create(0.2f)}));
         }
     }
-    rows[Total].label = addRow(kScoreFont, 0.76f, 0.35f);
+    rows[Total].label = addBoxNumber(resultsBox, kScoreFont, 0.76f, 0.35f);
 
     // An equal total is no new best.
     SettingsStore& settings = SettingsStore::shared();
@@ -183,7 +172,7 @@ void SurvivalGameOver::addSurvivalModeScores() {
     // The stored best is reported on every visit, beaten or not.
     const int best = settings.getInt(kBestKey, 0);
     PlatformCalls::reportScoreSurvival(best);
-    bestLabel = addRow(kScoreFont, 0.76f, 0.17f, std::to_string(best));
+    bestLabel = addBoxNumber(resultsBox, kScoreFont, 0.76f, 0.17f, std::to_string(best));
     PlatformCalls::kbzScoreSubmit(rows[Total].total, "Survival", gameTime);
 }
 

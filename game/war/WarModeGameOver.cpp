@@ -144,48 +144,36 @@ void WarModeGameOver::WarModeGameOveraddBottomBarMenuInGameOver() {
     addResultsBottomBar(0.0425f);
 }
 
-LabelBMFont* WarModeGameOver::addNumber(const char* font, float fx, float fy) {
-    LabelBMFont* label = LabelBMFont::create("", font);
-    if (!label || !resultBox) return nullptr;
-    const Size bs = resultBox->getContentSize();
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(fx * bs.width, fy * bs.height);
-    resultBox->addChild(label, 20);
-    return label;
-}
-
 void WarModeGameOver::addWarModeScores() {
     SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-ui-coin-idle.plist");
     runAction(Sequence::create({DelayTime::create(0.5f),
                                 CallFunc::create(this, &WarModeGameOver::startAnimationAfterDelay),
                                 CallFunc::create(this, &WarModeGameOver::enableMenu)}));
 
-    numbers[kKills].label = addNumber(kScoreFont, 0.76f, 0.85f);
-    numbers[kCoins].label = addNumber(kCoinFont, 0.755f, 0.70f);
+    numbers[kKills].label = addBoxNumber(resultBox, kScoreFont, 0.76f, 0.85f);
+    numbers[kCoins].label = addBoxNumber(resultBox, kCoinFont, 0.755f, 0.70f);
     if (numbers[kCoins].label) numbers[kCoins].label->setTag(kCoinsLabelTag);
-    numbers[kChainBonus].label = addNumber(kScoreFont, 0.76f, 0.54f);
+    numbers[kChainBonus].label = addBoxNumber(resultBox, kScoreFont, 0.76f, 0.54f);
 
+    // Without its frame the icon is an empty sprite, so that the award still shows on time.
     bonusCoinIcon = Sprite::createWithSpriteFrameName("zenqo-v2-0-ui-coin-idle-1.png");
-    if (bonusCoinIcon) {
-        bonusCoinIcon->setAnchorPoint({0, 0.5f});
-        bonusCoinIcon->setOpacity(0);
-        bonusCoinIcon->setScale(0.6f * creatureScale());
-        bonusCoinIcon->setPosition(at(0.8f, 0.73f));
-        addChild(bonusCoinIcon, 20);
-    }
+    if (!bonusCoinIcon) bonusCoinIcon = Sprite::create();
+    bonusCoinIcon->setAnchorPoint({0, 0.5f});
+    bonusCoinIcon->setOpacity(0);
+    bonusCoinIcon->setScale(0.6f * creatureScale());
+    bonusCoinIcon->setPosition(at(0.8f, 0.73f));
+    addChild(bonusCoinIcon, 20);
     const int chainBonus = numbers[kChainBonus].total;
     if (chainBonus > 999) {
-        if (bonusCoinIcon) {
-            bonusCoinIcon->runAction(Sequence::create({
-                DelayTime::create(7),
-                FadeIn::create(0.1f),
-                MoveTo::create(0.3f, at(0.8f, 0.8f)),
-                CallFunc::create(this, &WarModeGameOver::displayParticle),
-                DelayTime::create(0.5f),
-                FadeOut::create(0.2f),
-                CallFunc::create(this, &WarModeGameOver::changeCoinNumber),
-            }));
-        }
+        bonusCoinIcon->runAction(Sequence::create({
+            DelayTime::create(7),
+            FadeIn::create(0.1f),
+            MoveTo::create(0.3f, at(0.8f, 0.8f)),
+            CallFunc::create(this, &WarModeGameOver::displayParticle),
+            DelayTime::create(0.5f),
+            FadeOut::create(0.2f),
+            CallFunc::create(this, &WarModeGameOver::changeCoinNumber),
+        }));
         const std::string award = "+" + std::to_string(chainBonusCoins(chainBonus));
         if (LabelBMFont* text = LabelBMFont::create(award, kCoinFont)) {
             text->setOpacity(0);
@@ -197,7 +185,7 @@ void WarModeGameOver::addWarModeScores() {
                                               FadeOut::create(0.2f)}));
         }
     }
-    numbers[kTotalScore].label = addNumber(kScoreFont, 0.76f, 0.39f);
+    numbers[kTotalScore].label = addBoxNumber(resultBox, kScoreFont, 0.76f, 0.39f);
 
     const int totalScore = numbers[kTotalScore].total;
     SettingsStore& settings = SettingsStore::shared();
@@ -216,7 +204,7 @@ void WarModeGameOver::addWarModeScores() {
         Sounds::gameOverHighScore();
     }
     PlatformCalls::reportScoreWar(settings.getInt("WARHIGHESTPOINTS", 0));
-    setNumberText(addNumber(kScoreFont, 0.76f, 0.16f), settings.getInt("WARHIGHESTPOINTS", 0));
+    setNumberText(addBoxNumber(resultBox, kScoreFont, 0.76f, 0.16f), settings.getInt("WARHIGHESTPOINTS", 0));
     PlatformCalls::kbzScoreSubmit(totalScore, "War", WarModeGameTime);
 }
 

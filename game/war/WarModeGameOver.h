@@ -68,5 +68,4 @@ protected:
 
 private:
     void pressTag(int tag, engine::Node* item);
-    engine::LabelBMFont* addNumber(const char* font, float fx, float fy);
 };
