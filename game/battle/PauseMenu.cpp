@@ -45,7 +45,10 @@ void dropIn(Node* node, Vec2 land, Vec2 bounce, Vec2 rest) {
 }  // namespace
 
 void PauseMenu::setModeHooks(int typeOfGamePlayClass, ModeHooks hooks) {
-    modeHooks()[typeOfGamePlayClass] = std::move(hooks);
+    ModeHooks& kept = modeHooks()[typeOfGamePlayClass];
+    if (hooks.battleScene) kept.battleScene = std::move(hooks.battleScene);
+    if (hooks.objectivesPage) kept.objectivesPage = std::move(hooks.objectivesPage);
+    if (hooks.launchedFlag) kept.launchedFlag = hooks.launchedFlag;
 }
 
 void PauseMenu::clearModeHooks() {

@@ -15,7 +15,9 @@
 // The battle core knows neither mode: each mode gives the pause menu its restart scene and its
 // objectives page through setModeHooks, under its BaseGamePlay::typeOfGamePlayClass (1 War, 2 Survival),
 // before a pause can happen (the modes do it when their battle is built). The pause menu picks the hooks
-// by the type of the running battle; a type without hooks makes restart and objectives do nothing.
+// by the type of the running battle; a type without hooks makes restart and objectives do nothing. A hook
+// left empty in setModeHooks keeps the one given before, so a mode's battle and the folder of its menu
+// pages can each give their own.
 //
 // The objectives page lies over the pause menu as its child 7532 (z 101) and closes itself; it then sets
 // isReturnedFromMedalPage, and the pause menu's per-frame check turns its buttons on again.

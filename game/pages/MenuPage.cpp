@@ -15,6 +15,7 @@
 #include "game/app/GameGlobals.h"
 #include "game/app/PlatformCalls.h"
 #include "game/app/Sounds.h"
+#include "game/pages/MenuPanel.h"
 
 using namespace engine;
 
@@ -268,6 +269,28 @@ void MenuPage::runCoinAnimation(Sprite* icon) {
     if (!icon || coinAnimations.empty() || coinAnimations[0]->getFrames().empty()) return;
     icon->runAction(RepeatForever::create(
         Sequence::create({Animate::create(coinAnimations[0].get()), DelayTime::create(pause)})));
+}
+
+Sprite* MenuPage::addPanelBox(const char* boxImage, float startY, float restY, const char* titleImage,
+                              float titleY, float leafY, const char* pageName) {
+    Sprite* box = addPageSprite(boxImage, at(0.5f, startY), 1);
+    if (!box) {
+        log("%s: no selection box; the page shows no list", pageName);
+        return nullptr;
+    }
+    MenuPanel::drop(box, restY);
+    const Size bs = box->getContentSize();
+    if (Sprite* title = Sprite::create(titleImage)) {
+        title->setPosition(0.5f * bs.width, titleY * bs.height);
+        box->addChild(title, 10);
+    }
+    for (float x : {0.23f, 0.785f}) {
+        if (Sprite* leaf = Sprite::create("zenqo-v2-0-ui-leaf.png")) {
+            leaf->setPosition(x * bs.width, leafY * bs.height);
+            box->addChild(leaf, 0);
+        }
+    }
+    return box;
 }
 
 Sprite* MenuPage::addPopUpBox(Vec2 pos, int tag, int z) {

@@ -153,6 +153,12 @@ protected:
     void coinAnimationInit();
     void runCoinAnimation(engine::Sprite* icon);
 
+    // The box a list panel shows its rows in: `boxImage` at (0.5 W, startY H), z 1, dropping to restY
+    // (MenuPanel::drop), with the title at (0.5, titleY) of the box (z 10) and two leaves at 0.23 and
+    // 0.785 across and leafY up (z 0). Null when the box's image is missing (logged as the page's).
+    engine::Sprite* addPanelBox(const char* boxImage, float startY, float restY, const char* titleImage,
+                                float titleY, float leafY, const char* pageName);
+
     // A pop-up box "zenqo-v2-0-ui-submedels-box.png" at `pos` under `tag` at z, growing from scale 0.1
     // to 1.1 times and then once the page scale in 0.1 s each. Null when the image is missing.
     engine::Sprite* addPopUpBox(engine::Vec2 pos, int tag, int z = 30);

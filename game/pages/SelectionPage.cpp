@@ -7,8 +7,10 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/scene/SpriteFrame.h"
 #include "game/app/GameGlobals.h"
+#include "game/app/PlatformCalls.h"
 #include "game/app/Sounds.h"
 #include "game/pages/HomePage.h"
+#include "game/store/StorePage.h"
 
 using namespace engine;
 
@@ -74,6 +76,54 @@ void SelectionPage::sinkStones(MenuItemSprite* pressed) {
     }
 }
 
+void SelectionPage::pressStone(MenuItemSprite* stone) {
+    Sounds::stoneButtonDisappear();
+    if (stone && stone == playButton) PlatformCalls::bannerAdHideCall();
+    beginLeaving();
+    sinkStones(stone);
+}
+
+void SelectionPage::leaveForBattle(SceneFactory battle) {
+    // Stopped before the battle is built, so that the battle's own music plays.
+    Sounds::stopAllSoundsBackGrounds();
+    if (!finishLeaving(battle)) Sounds::PlayBackGroundMenuMusic();
+}
+
+void SelectionPage::leaveForStore(bool* comeFromHere) {
+    // The store reads where to return to; it is set only when the store is really opened.
+    if (comeFromHere) *comeFromHere = true;
+    if (!finishLeaving(&StorePage::scene) && comeFromHere) *comeFromHere = false;
+}
+
+Node* SelectionPage::getStoneButton(int tag) const {
+    switch (tag) {
+        case kPlayTag:
+            return playButton;
+        case kStoreTag:
+            return storeButton;
+        case kObjectivesTag:
+            return objectivesButton;
+        default:
+            return nullptr;
+    }
+}
+
+void SelectionPage::sceneTransition(Node* item) {
+    switch (item ? item->getTag() : -1) {
+        case kPlayTag:
+            leaveForBattle(ways.battle);
+            break;
+        case kStoreTag:
+            leaveForStore(ways.storeReturnFlag);
+            break;
+        case kObjectivesTag:
+            finishLeaving(ways.objectives);
+            break;
+        default:
+            break;
+    }
+}
+
 void SelectionPage::addSelectionBottomBar() {
     bottomMenu =
         addBottomBar({.backTag = kBackTag, .helpTag = kHelpTag, .freeGiftTag = kFreeGiftTag, .z = 5});
@@ -89,23 +139,10 @@ void SelectionPage::leaveForHomePage() {
 
 void SelectionPage::createPanelBox(const char* titleImage, float labelX) {
     SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-char-ui-selectionicon.plist");
-    selectionBox = addPageSprite("zenqo-v2-0-ui-selection-box.png", at(0.5f, 1.3f), 1);
-    if (!selectionBox) {
-        log("SelectionPage: no selection box; the page has no list");
-        return;
-    }
-    MenuPanel::drop(selectionBox, 0.59f);
+    selectionBox = addPanelBox("zenqo-v2-0-ui-selection-box.png", 1.3f, 0.59f, titleImage, 1.06f, 1.35f,
+                               "SelectionPage");
+    if (!selectionBox) return;
     const Size bs = selectionBox->getContentSize();
-    if (Sprite* title = Sprite::create(titleImage)) {
-        title->setPosition(0.5f * bs.width, 1.06f * bs.height);
-        selectionBox->addChild(title, 10);
-    }
-    for (float x : {0.23f, 0.785f}) {
-        if (Sprite* leaf = Sprite::create("zenqo-v2-0-ui-leaf.png")) {
-            leaf->setPosition(x * bs.width, 1.35f * bs.height);
-            selectionBox->addChild(leaf, 0);
-        }
-    }
     const SelectionList list = shownList();
     for (int r = 0; r < 3; ++r) {
         rows[r] = addPanelRow(selectionBox,

@@ -27,8 +27,11 @@ public:
     void touchMoved(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 
-    // Called with the pressed stone button once it has sunk: leaves for the page of its tag.
-    virtual void sceneTransition(engine::Node* item) {}
+    // Called with the pressed stone button once it has sunk: leaves for the page of its tag (the
+    // battle, the store or the mode's objectives page; see ways).
+    void sceneTransition(engine::Node* item);
+    // The stone button of a stone tag, or null.
+    engine::Node* getStoneButton(int tag) const;
 
     // The panel's paging (the arrows' call-backs, and swipes).
     void changeSlidesWhenPreviousButtonIsTapped(engine::Ref* sender = nullptr);
@@ -65,10 +68,26 @@ protected:
     // The pressed stone's pair sinks at once (0.2 s for play, else 0.3 s), the other pairs after 0.25 s
     // in 0.3 s; 0.3 s after its own move the pressed button calls sceneTransition with itself.
     void sinkStones(engine::MenuItemSprite* pressed);
+    // A stone pressed: the sink cue, the banner ad hidden for play, the page begins to leave and the
+    // stones sink.
+    void pressStone(engine::MenuItemSprite* stone);
+    // The ways out of a sunk stone: the battle (the menu music stopped first, played again when the
+    // battle cannot be built) and the store (the page's return flag set only when the store opens).
+    void leaveForBattle(SceneFactory battle);
+    void leaveForStore(bool* comeFromHere);
     // Back (10), help (11) and free gift (12) in one menu at z 5.
     void addSelectionBottomBar();
     // Back and the back key: to the home page, which then opens on its mode buttons.
     void leaveForHomePage();
+    void backKeyAction() override { leaveForHomePage(); }
+    // Where the sunk stones lead: the mode's battle, the store (with the flag that brings it back here)
+    // and the mode's objectives page. The page sets them when it is built.
+    struct Ways {
+        SceneFactory battle = nullptr;
+        bool* storeReturnFlag = nullptr;
+        SceneFactory objectives = nullptr;
+    };
+    Ways ways;
 
     // --- the panel --------------------------------------------------------------------------------
     // The box at (0.5 W, 1.3 H), z 1, dropping to 0.59 H; its title, two leaves and three rows filled

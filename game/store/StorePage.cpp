@@ -150,23 +150,10 @@ void StorePage::createSelectionBox() {
     runAction(Sequence::create({DelayTime::create(0.2f), CallFunc::create(this, &StorePage::popUpTitle)}));
     SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-char-ui-selectionicon.plist");
     SpriteFrameCache::shared().addSpriteFramesWithFile("zenqo-v2-0-ui-store-icons.plist");
-    selectionBox = addPageSprite("zenqo-v2-0-ui-selection-box-store.png", at(0.5f, 1.4f), 1);
-    if (!selectionBox) {
-        log("StorePage: no selection box; the store shows no items");
-        return;
-    }
-    MenuPanel::drop(selectionBox, 0.5f);
+    selectionBox = addPanelBox("zenqo-v2-0-ui-selection-box-store.png", 1.4f, 0.5f,
+                               "zenqo-v2-0-ui-title-store.png", 1.04f, 1.25f, "StorePage");
+    if (!selectionBox) return;
     const Size bs = selectionBox->getContentSize();
-    if (Sprite* title = Sprite::create("zenqo-v2-0-ui-title-store.png")) {
-        title->setPosition(0.5f * bs.width, 1.04f * bs.height);
-        selectionBox->addChild(title, 10);
-    }
-    for (float x : {0.23f, 0.785f}) {
-        if (Sprite* leaf = Sprite::create("zenqo-v2-0-ui-leaf.png")) {
-            leaf->setPosition(x * bs.width, 1.25f * bs.height);
-            selectionBox->addChild(leaf, 0);
-        }
-    }
     const TabView war = view(StoreTab::War);
     for (int r = 0; r < 4; ++r) {
         Sprite* bar = rowBars[r] = Sprite::create("zenqo-v2-0-ui-store-bar.png");

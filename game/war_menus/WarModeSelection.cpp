@@ -4,7 +4,6 @@
 #include "game/app/GameGlobals.h"
 #include "game/app/PlatformCalls.h"
 #include "game/app/Sounds.h"
-#include "game/store/StorePage.h"
 #include "game/war/WarMode.h"
 #include "game/war_menus/WarModeHelp.h"
 #include "game/war_menus/WarModeMedal.h"
@@ -28,6 +27,7 @@ WarModeSelection* WarModeSelection::create() {
 
 bool WarModeSelection::init() {
     if (!initPage()) return false;
+    ways = {&WarMode::scene, &isComeFromWarSelection, &WarModeMedal::scene};
     PlatformCalls::bannerAdShowCall();
     coinAnimations.clear();
     isComeFromWarSelection = false;
@@ -98,38 +98,18 @@ void WarModeSelection::createSelectionBox() {
     selectionMenu = addMenu({header, previousArrow, nextArrow}, 7, selectionBox);
 }
 
-Node* WarModeSelection::getStoneButton(int tag) const {
-    switch (tag) {
-        case kPlayTag:
-            return playButton;
-        case kStoreTag:
-            return storeButton;
-        case kObjectivesTag:
-            return medalsButton;
-        default:
-            return nullptr;
-    }
-}
-
 void WarModeSelection::buttonEffectFunction(Ref* sender) {
     auto* item = dynamic_cast<Node*>(sender);
     if (!item || isLeaving()) return;
     switch (item->getTag()) {
         case kPlayTag:
-            Sounds::stoneButtonDisappear();
-            PlatformCalls::bannerAdHideCall();
-            beginLeaving();
-            sinkStones(playButton);
+            pressStone(playButton);
             break;
         case kStoreTag:
-            Sounds::stoneButtonDisappear();
-            beginLeaving();
-            sinkStones(storeButton);
+            pressStone(storeButton);
             break;
         case kObjectivesTag:
-            Sounds::stoneButtonDisappear();
-            beginLeaving();
-            sinkStones(medalsButton);
+            pressStone(medalsButton);
             break;
         case kHeaderTag:
             Sounds::itemOtherButtonTapped();
@@ -147,28 +127,4 @@ void WarModeSelection::buttonEffectFunction(Ref* sender) {
         default:
             break;
     }
-}
-
-void WarModeSelection::sceneTransition(Node* item) {
-    switch (item ? item->getTag() : -1) {
-        case kPlayTag:
-            // Stopped before the battle is built, so that the battle's own music plays.
-            Sounds::stopAllSoundsBackGrounds();
-            if (!finishLeaving(&WarMode::scene)) Sounds::PlayBackGroundMenuMusic();
-            break;
-        case kStoreTag:
-            // The store reads where to return to; it is set only when the store is really opened.
-            isComeFromWarSelection = true;
-            if (!finishLeaving(&StorePage::scene)) isComeFromWarSelection = false;
-            break;
-        case kObjectivesTag:
-            finishLeaving(&WarModeMedal::scene);
-            break;
-        default:
-            break;
-    }
-}
-
-void WarModeSelection::backKeyAction() {
-    leaveForHomePage();
 }

@@ -21,7 +21,6 @@ public:
     bool init() override;
 
     void buttonEffectFunction(engine::Ref* sender) override;
-    void sceneTransition(engine::Node* item) override;
 
     // Builds the four battlefield records from the settings; the carousel opens on its first page.
     void initialize();
@@ -32,7 +31,6 @@ public:
     int getBackgroundFirstIndex() const { return backgroundFirstIndex; }
     engine::Node* getSelectionBox() const { return selectionBox; }
     engine::Node* getRowBar(int row) const { return rows[row].bar; }
-    engine::Node* getStoneButton(int tag) const;
 
     static constexpr int kHeaderTag = 4;
     static constexpr int kPreviousArrowTag = 7;
@@ -43,7 +41,6 @@ public:
 
 protected:
     SelectionList shownList() override;
-    void backKeyAction() override;
 
 private:
     void activateWarMenuCoinAnimation();

@@ -19,7 +19,8 @@ const char* const kScript =
     "tap 13% 82%\n"  // Survival
     "wait 2s\n"
     "shot selection\n"
-    "tap 50% 50%\n"  // the battle: the fade, then "Get Ready" and "Tap!"
+    "tap 50% 81%\n"  // Play: the stones sink, the fade, then "Get Ready" and "Tap!"
+    "wait 0.6s\n"
     "wait 1.2s\n"
     "shot countdown\n"
     "wait 1.6s\n"  // play has begun: the first wave walks in
