@@ -81,6 +81,33 @@ protected:
                 << " y=0 width=6 height=8 xoffset=0 yoffset=0 xadvance=7 page=0 chnl=15\n";
     }
 
+    // A fresh director on the 640 x 960 window, as a test's first scene finds it.
+    void freshDirector() {
+        engine::Director& d = engine::Director::shared();
+        d.reset();
+        d.setDrawingEnabled(false);
+        d.setWinSize({640, 960});
+    }
+
+    // A fresh page of its own scene on a fresh director, shown with its box at rest.
+    template <class Page>
+    Page* buildAtRest() {
+        freshDirector();
+        show(Page::scene());
+        step(framesFor(1.15));
+        return runningPage<Page>();
+    }
+
+    // A point of a page's panel box in the window, and whether an arrow of the box is put out of sight.
+    template <class Page>
+    static engine::Vec2 inWindow(Page* page, engine::Vec2 boxPoint) {
+        return page->getSelectionBox()->convertToWorldSpace(boxPoint);
+    }
+    template <class Page>
+    static bool offScreen(Page* page, engine::Node* arrow) {
+        return arrow->getPositionY() > 5 * page->getSelectionBox()->getContentSize().height;
+    }
+
     // Steps until `done` holds, at most `seconds`.
     template <class Done>
     bool stepUntil(Done done, double seconds = 5) {

@@ -24,15 +24,7 @@ using Page = SurvivalSelection;
 
 class SurvivalSelectionTest : public survivalmenustest::SurvivalMenusTest {
 protected:
-    // A fresh page, shown with its stones up and its box at rest.
-    Page* build() {
-        show(Page::scene());
-        step(framesFor(1.15));
-        return runningPage<Page>();
-    }
-    static Vec2 inWindow(Page* page, Vec2 boxPoint) {
-        return page->getSelectionBox()->convertToWorldSpace(boxPoint);
-    }
+    Page* build() { return buildAtRest<Page>(); }
     void tapRow(Page* page, int row) { tap(inWindow(page, page->getRowBar(row)->getPosition())); }
     void tapTab(Page* page, int tag) { tapNode(page->getTab(tag)); }
     // The names on the three rows.
@@ -41,9 +33,6 @@ protected:
         for (int r = 0; r < 3; ++r)
             shown.push_back(page->getRow(r).name->getString());
         return shown;
-    }
-    static bool offScreen(Page* page, Node* arrow) {
-        return arrow->getPositionY() > 5 * page->getSelectionBox()->getContentSize().height;
     }
 };
 
