@@ -264,13 +264,16 @@ void SurvivalMission::touchEnded(Touch* touch) {
     if (!selectionBox) return;
     touchStartPoint = selectionBox->convertToNodeSpace(touchStartPoint);
     const Vec2 end = selectionBox->convertToNodeSpace(touch->getLocation());
-    const float height = selectionBox->getContentSize().height;
-    if (!(touchStartPoint.y > kBandLow * height && touchStartPoint.y < kBandHigh * height)) return;
-    // Unlike the selection pages, the travel is compared whole, not truncated first.
-    const float d = MenuPanel::swipeThreshold();
-    if (end.x > touchStartPoint.x + d) {
-        changeSlidesWhenPreviousButtonIsTapped();
-    } else if (end.x < touchStartPoint.x - d) {
-        changeSlidesWhenNextButtonIsTapped();
+    // Unlike the selection pages, the travel is compared whole, not truncated first, and no touch taps.
+    switch (MenuPanel::swipeInBand(touchStartPoint, end, selectionBox->getContentSize().height, kBandLow,
+                                   kBandHigh, MenuPanel::swipeThreshold())) {
+        case MenuPanel::Gesture::Previous:
+            changeSlidesWhenPreviousButtonIsTapped();
+            break;
+        case MenuPanel::Gesture::Next:
+            changeSlidesWhenNextButtonIsTapped();
+            break;
+        default:
+            break;
     }
 }

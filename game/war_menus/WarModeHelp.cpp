@@ -4,113 +4,23 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/LabelTTF.h"
-#include "engine/ui/Menu.h"
 #include "engine/ui/ProgressTimer.h"
 #include "game/app/GameGlobals.h"
-#include "game/app/PlatformCalls.h"
-#include "game/app/Sounds.h"
-#include "game/pages/MenuPanel.h"
 #include "game/war_menus/WarModeSelection.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr const char* kTextFont = "Arial Rounded MT Bold";
 constexpr Color3B kWhite{255, 255, 255};
 constexpr Color3B kYellow{255, 255, 0};
 constexpr Color3B kRed{255, 0, 0};
 constexpr Color3B kBlack{0, 0, 0};
 
-// One element of a help page, placed by its centre in window fractions at the device scale.
-struct HelpElement {
-    enum class Kind { Frame, Image, Text };
-    Kind kind;
-    const char* what;  // frame name, image file or text
-    float x;
-    float y;
-    int z;
-    Color3B colour = kWhite;
-    float textSize = 25;
-    float rotation = 0;
-    bool flipX = false;
-    bool flipY = false;
-
-    constexpr HelpElement rotated(float degrees) const {
-        HelpElement e = *this;
-        e.rotation = degrees;
-        return e;
-    }
-    constexpr HelpElement flippedX() const {
-        HelpElement e = *this;
-        e.flipX = true;
-        return e;
-    }
-    constexpr HelpElement flippedY() const {
-        HelpElement e = *this;
-        e.flipY = true;
-        return e;
-    }
-    constexpr HelpElement sized(float size) const {
-        HelpElement e = *this;
-        e.textSize = size;
-        return e;
-    }
-};
-
-constexpr HelpElement frame(const char* name, float x, float y, int z) {
-    return {HelpElement::Kind::Frame, name, x, y, z};
-}
-constexpr HelpElement image(const char* file, float x, float y, int z) {
-    return {HelpElement::Kind::Image, file, x, y, z};
-}
-constexpr HelpElement text(const char* line, Color3B colour, float x, float y, int z = 20) {
-    return {HelpElement::Kind::Text, line, x, y, z, colour};
-}
-
 // The four-column row: x_i = W/2 0.33 (i + 0.5).
 constexpr float column(int i) {
     return 0.5f * 0.33f * (static_cast<float>(i) + 0.5f);
-}
-
-float deviceScale() {
-    return (pageScaleX() + pageScaleY()) / 2;
-}
-
-void addElement(Node* layer, const HelpElement& e) {
-    Node* node = nullptr;
-    switch (e.kind) {
-        case HelpElement::Kind::Frame:
-            node = Sprite::createWithSpriteFrameName(e.what);
-            if (!node) log("WarModeHelp: no frame \"%s\"", e.what);
-            break;
-        case HelpElement::Kind::Image:
-            node = Sprite::create(e.what);
-            break;
-        case HelpElement::Kind::Text:
-            if (LabelTTF* label = LabelTTF::create(e.what, kTextFont, e.textSize * newScaleMultiplier)) {
-                label->setColor(e.colour);
-                node = label;
-            }
-            break;
-    }
-    if (!node) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-        sprite->setFlipX(e.flipX);
-        sprite->setFlipY(e.flipY);
-    }
-    node->setScale(deviceScale());
-    node->setRotation(e.rotation);
-    node->setPosition(MenuPage::at(e.x, e.y));
-    layer->addChild(node, e.z);
-}
-
-void addElements(Node* layer, const std::vector<HelpElement>& elements) {
-    for (const HelpElement& e : elements)
-        addElement(layer, e);
 }
 
 // For i = 1 to 4: a blue ant at (x_i, 0.1 H), then a fireball over it at 0.175 H where `fireballOver`
@@ -118,24 +28,10 @@ void addElements(Node* layer, const std::vector<HelpElement>& elements) {
 template <class Admits>
 void addBlueAntRow(Node* layer, int z, Admits fireballOver) {
     for (int i = 1; i <= 4; ++i) {
-        addElement(layer, frame("blue-fh-idle-1.png", column(i), 0.1f, z));
-        if (fireballOver(i)) addElement(layer, frame("zenqo-v2-0-char-fireball4.png", column(i), 0.175f, z));
-    }
-}
-
-// The saw, the bomb and the super-fireball button in the corners, at the page scale.
-void addWeaponCorner(Node* layer, const char* superFireball) {
-    struct Corner {
-        const char* file;
-        float x, y;
-    };
-    for (const Corner& c : {Corner{"saw.png", 0.073f, 0.072f}, Corner{"bomb.png", 0.93f, 0.072f},
-                            Corner{superFireball, 0.93f, 0.194f}}) {
-        Sprite* sprite = Sprite::create(c.file);
-        if (!sprite) continue;
-        MenuPage::setPageScale(sprite);
-        sprite->setPosition(MenuPage::at(c.x, c.y));
-        layer->addChild(sprite, 1);
+        HelpPage::addElement(layer, HelpPage::frame("blue-fh-idle-1.png", column(i), 0.1f, z));
+        if (fireballOver(i))
+            HelpPage::addElement(layer,
+                                 HelpPage::frame("zenqo-v2-0-char-fireball4.png", column(i), 0.175f, z));
     }
 }
 
@@ -150,67 +46,11 @@ WarModeHelp* WarModeHelp::create() {
 }
 
 bool WarModeHelp::init() {
-    if (!initPage()) return false;
-    PlatformCalls::bannerAdHideCall();
-    backKeyClosesOfferWall = false;
-    currentPage = 1;
-    loadSprite();
-    warHelpPageNumber_1();
-    loadMenu();
-    return true;
+    return initHelpPage({9, "war-bg-2.png", &WarModeSelection::scene});
 }
 
-void WarModeHelp::loadSprite() {
-    addPageSprite("war-bg-2.png", at(0.5f, 0.5f), 0);
-    addPageSprite("zenqo-v2-0-ui-page-bar-show.png", at(0.5f, 0.968f), 1);
-    pageLabel = LabelBMFont::create("Page 1/9", "oxu-wave-text.fnt");
-    if (!pageLabel) return;
-    pageLabel->setAnchorPoint({0.5f, 0.5f});
-    setPageScale(pageLabel);
-    pageLabel->setPosition(at(0.49f, 0.974f));
-    addChild(pageLabel, 2);
-}
-
-void WarModeHelp::loadMenu() {
-    struct Button {
-        int tag;
-        const char* image;
-        bool flipped;
-        float x;
-        void (WarModeHelp::*callback)(Ref*);
-    };
-    const Button buttons[3] = {
-        {kPreviousTag, "zenqo-v2-0-ui-help-back-btn.png", false, 0.3f,
-         &WarModeHelp::changeHelpPageWhenPreviousButtonIsTapped},
-        {kNextTag, "zenqo-v2-0-ui-help-back-btn.png", true, 0.7f,
-         &WarModeHelp::changeHelpPageWhenNextButtonIsTapped},
-        {kCloseTag, "zenqo-v2-0-ui-help-close-btn.png", false, 0.95f,
-         &WarModeHelp::changeSceneWhenCloseButtonIsTapped},
-    };
-    std::vector<MenuItem*> items;
-    for (const Button& b : buttons) {
-        MenuItemSprite* item = pressedLookItem(b.image, MenuItem::bind(this, b.callback));
-        if (!item) continue;
-        if (b.flipped) {
-            for (Node* picture : {item->getNormalImage(), item->getSelectedImage()})
-                if (auto* sprite = dynamic_cast<Sprite*>(picture)) sprite->setFlipX(true);
-        }
-        item->setTag(b.tag);
-        setPageScale(item);
-        item->setPosition(at(b.x, 0.97f));
-        items.push_back(item);
-    }
-    addMenu(items, 500);
-}
-
-void WarModeHelp::pageSelection() {
-    if (currentPage < 1 || currentPage > 9) return;
-    // The pressed menu is among the children; the engine keeps it alive until its call-back returns.
-    removeAllChildrenWithCleanup(true);
-    pageLabel = nullptr;
-    loadSprite();
-    loadMenu();
-    switch (currentPage) {
+void WarModeHelp::buildPage(int page) {
+    switch (page) {
         case 1:
             warHelpPageNumber_1();
             break;
@@ -237,48 +77,6 @@ void WarModeHelp::pageSelection() {
             break;
         default:
             warHelpPageNumber_9();
-            break;
-    }
-}
-
-void WarModeHelp::changeHelpPageWhenPreviousButtonIsTapped(Ref*) {
-    Sounds::swiped();
-    if (--currentPage <= 0) currentPage = 9;
-    pageSelection();
-}
-
-void WarModeHelp::changeHelpPageWhenNextButtonIsTapped(Ref*) {
-    Sounds::itemOtherButtonTapped();
-    if (++currentPage > 9) currentPage = 1;
-    pageSelection();
-}
-
-void WarModeHelp::changeSceneWhenCloseButtonIsTapped(Ref*) {
-    if (!isLeaving()) leavePageFor(&WarModeSelection::scene);
-}
-
-// --- touches ----------------------------------------------------------------------------------------
-
-bool WarModeHelp::touchBegan(Touch* touch) {
-    touchStartPoint = touch->getLocation();
-    return true;
-}
-
-void WarModeHelp::touchEnded(Touch* touch) {
-    const Vec2 end = touch->getLocation();
-    const Size win = winSize();
-    const float s = static_cast<float>(scaleForRetinaDevice);
-    const float top = win.height * 900 / (s * 480) * newScaleMultiplier;
-    const float threshold = win.width * 40 / (s * 320) * newScaleMultiplier;
-    if (!MenuPanel::travelExceeds(end.x - touchStartPoint.x, threshold)) return;
-    switch (MenuPanel::swipeInBand(touchStartPoint, end, top, 0, 1, threshold)) {
-        case MenuPanel::Gesture::Previous:
-            changeHelpPageWhenPreviousButtonIsTapped();
-            break;
-        case MenuPanel::Gesture::Next:
-            changeHelpPageWhenNextButtonIsTapped();
-            break;
-        default:
             break;
     }
 }
@@ -396,7 +194,7 @@ void WarModeHelp::warHelpPageNumber_6() {
         timer->setMidpoint({0, 0.5f});
         timer->setBarChangeRate({1, 0});
         timer->setPercentage(75);
-        timer->setScale(deviceScale());
+        timer->setScale(creatureScale());
         timer->setPosition(at(0.5f, 0.9f));
         addChild(timer, 5);
     }
