@@ -17,7 +17,8 @@ const char* const kScript =
     "wait 1.2s\n"
     "tap 13% 82%\n"  // Survival
     "wait 2s\n"
-    "tap 50% 50%\n"  // the battle
+    "tap 50% 81%\n"  // Play: the stones sink, then the battle
+    "wait 0.6s\n"
     "wait 20s\n"     // the ants eat the food; the results page follows and counts up
     "shot results\n"
     "tap 50% 81%\n"  // play again
