@@ -24,9 +24,9 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr uint8_t kPressedOpacity = 160;
 constexpr const char* kRowFont = "Arial Rounded MT Bold";
 constexpr Color3B kRowTextColour{255, 228, 0};
-// The dark text area of a row bar, in fractions of its width (the art draws it there) and of its height,
-// and the margin a name keeps inside it across, in bar pixels.
-constexpr float kRowTextLeft = 0.22f, kRowTextRight = 0.78f, kRowTextHeight = 0.62f, kRowTextPadding = 12;
+// The height of a row bar's dark text areas, in fractions of its height (the art draws them there), and
+// the margin a text keeps inside one across, in bar pixels.
+constexpr float kRowTextHeight = 0.62f, kRowTextPadding = 12;
 
 Sprite* hiddenRowSprite(Sprite* sprite, Node* bar, float x, int z) {
     if (!sprite) return nullptr;
@@ -336,8 +336,14 @@ Sprite* MenuPage::openModalPopUp(Vec2 pos, int tag, MenuItem* closeButton, Vec2 
 
 // --- list panels ------------------------------------------------------------------------------------
 
+MenuPage::RowNameArea MenuPage::rowNameArea(const std::string& barImage) {
+    if (barImage == "zenqo-v2-0-ui-store-bar.png") return {0.255f, 0.745f};
+    return {};
+}
+
 MenuPage::PanelRow MenuPage::addPanelRow(Node* box, const PanelRowLook& look, Vec2 pos) {
     PanelRow row;
+    row.nameArea = rowNameArea(look.barImage);
     row.bar = Sprite::create(look.barImage);
     if (!row.bar || !box) return {};
     row.bar->setPosition(pos);
@@ -367,7 +373,7 @@ void MenuPage::showPanelRow(const PanelRow& row, const std::string* pictureFrame
     show(row.picture, shown);
     if (!row.name) return;
     row.name->setString(shown ? name : "");
-    fitRowText(row.name, row.bar->getContentSize(), kRowTextLeft, kRowTextRight);
+    fitRowText(row.name, row.bar->getContentSize(), row.nameArea.left, row.nameArea.right);
 }
 
 void MenuPage::fitRowText(LabelTTF* label, Size bar, float left, float right) {

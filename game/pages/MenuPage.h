@@ -176,6 +176,13 @@ protected:
     // The page's menus that a pop-up turns off.
     virtual std::vector<engine::Menu*> menusOffDuringPopUp() { return {}; }
 
+    // The dark area for a row's name that a row bar's art draws, in fractions of the bar's width (the
+    // common bar's unless the store bar, whose price has an area of its own at its right end).
+    struct RowNameArea {
+        float left = 0.22f;
+        float right = 0.78f;
+    };
+    static RowNameArea rowNameArea(const std::string& barImage);
     // One row of a list panel: a bar in the box, holding an icon box and a picture on its left, a lock
     // on its right and a yellow name label (null where an image is missing; the picture is an empty
     // sprite without its first frame, so that later frames can still show in it).
@@ -185,6 +192,7 @@ protected:
         engine::Sprite* picture = nullptr;
         engine::Sprite* lock = nullptr;
         engine::LabelTTF* name = nullptr;
+        RowNameArea nameArea;
     };
     struct PanelRowLook {
         const char* barImage;
@@ -198,12 +206,12 @@ protected:
     static PanelRow addPanelRow(engine::Node* box, const PanelRowLook& look, engine::Vec2 pos);
     // Shows a row: empty (no icon box, picture or lock, name "") without `pictureFrame`; otherwise the
     // icon box, the picture in that frame, the lock when `locked`, and the name, scaled down when it is
-    // too wide for the bar's dark text area (0.22 to 0.78 of its width).
+    // too wide for the bar's dark name area.
     static void showPanelRow(const PanelRow& row, const std::string* pictureFrame, bool locked,
                              const std::string& name);
-    // Keeps a label centred on a bar inside the text area from `left` to `right` of the bar's width, less
-    // a small margin, and 0.62 of its height (the dark inset its art draws there): scaled down when too
-    // wide or too high, else at full size.
+    // Keeps a label centred on a bar (or a box) inside the text area from `left` to `right` of its width,
+    // less a small margin, and 0.62 of its height (the dark inset a bar's art draws there): scaled down
+    // when too wide or too high, else at full size.
     static void fitRowText(engine::LabelTTF* label, engine::Size bar, float left, float right);
     // The font, size and colour of the rows' names and of the pop-ups' texts.
     static engine::LabelTTF* addRowText(const std::string& text, engine::Node* parent, engine::Vec2 pos,

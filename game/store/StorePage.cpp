@@ -29,10 +29,12 @@ constexpr float kRowHeights[4] = {0.737f, 0.538f, 0.338f, 0.14f};
 constexpr float kBandLow = 0.03f;
 constexpr float kBandHigh = 0.84f;
 constexpr uint8_t kHighlightOpacity = 155;
-// The dark text areas of the row bar's art, in fractions of its width: the name's (about its centre at
-// 0.5) and the price's (about 0.835, clear of the coin at 0.95).
-constexpr float kNameAreaLeft = 0.255f, kNameAreaRight = 0.745f;
+constexpr const char* kRowBarImage = "zenqo-v2-0-ui-store-bar.png";
+// The dark area for the price that the row bar's art draws right of the name's, in fractions of its
+// width: about the price's centre at 0.835, clear of the coin at 0.95.
 constexpr float kPriceAreaLeft = 0.76f, kPriceAreaRight = 0.91f;
+// The inner area of the pop-up box's art, in fractions of its width, that its text keeps inside.
+constexpr float kPopUpTextLeft = 0.08f, kPopUpTextRight = 0.92f;
 constexpr int kShoppingMedalCoins = 50;
 
 std::string formatted(const char* format, int a) {
@@ -156,7 +158,7 @@ void StorePage::createSelectionBox() {
     const Size bs = selectionBox->getContentSize();
     const TabView war = view(StoreTab::War);
     for (int r = 0; r < 4; ++r) {
-        Sprite* bar = rowBars[r] = Sprite::create("zenqo-v2-0-ui-store-bar.png");
+        Sprite* bar = rowBars[r] = Sprite::create(kRowBarImage);
         if (!bar) continue;
         bar->setPosition(0.5f * bs.width, kRowHeights[r] * bs.height);
         selectionBox->addChild(bar, 1);
@@ -423,7 +425,8 @@ void StorePage::showRow(int row, const TabView& tab, int index) {
 
 void StorePage::fitRowTexts(int row) {
     const Size bar = rowBars[row]->getContentSize();
-    fitRowText(rowNameLabels[row], bar, kNameAreaLeft, kNameAreaRight);
+    const RowNameArea name = rowNameArea(kRowBarImage);
+    fitRowText(rowNameLabels[row], bar, name.left, name.right);
     fitRowText(rowPriceLabels[row], bar, kPriceAreaLeft, kPriceAreaRight);
 }
 
@@ -638,6 +641,7 @@ bool StorePage::openPopUp(const std::string& text, float textY, const std::vecto
         label->setAnchorPoint({0.5f, 0.5f});
         label->setColor(kRowTextColour);
         label->setPosition(0.5f * ps.width, textY * ps.height);
+        fitRowText(label, ps, kPopUpTextLeft, kPopUpTextRight);
         box->addChild(label, 20);
     }
     for (size_t k = 0; k < items.size(); ++k)

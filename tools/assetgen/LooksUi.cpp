@@ -342,6 +342,8 @@ void drawPanel(Painter& p, double x, double y, double pw, double ph, const std::
     if (style == "stone") frame = Rgba::hex(0x6e6a62), inner = Rgba::hex(0xcfcac0);
     if (style == "dark") frame = Rgba::hex(0x2a2a38), inner = Rgba::hex(0x4a4a66);
     if (style == "leafy") frame = Rgba::hex(0x3a7a2a), inner = Rgba::hex(0xeef6d8);
+    // A panel that holds yellow texts asks for a dark inner area.
+    inner = p.colour("inner", inner);
     p.roundedRect(x + 2, y + 2, pw - 4, ph - 6, r);
     p.linearFill(0, y, 0, y + ph, frame.lighter(0.25), frame.darker(0.25));
     p.set(frame.darker(0.6));

@@ -30,6 +30,14 @@ protected:
     void backKeyAction() override { leavePageFor(target); }
 };
 
+// The list-panel pieces of the menu pages, opened for a test.
+class PanelRowPage : public MenuPage {
+public:
+    using MenuPage::addPanelRow;
+    using MenuPage::PanelRow;
+    using MenuPage::showPanelRow;
+};
+
 TEST_F(NavigationTest, LoadingHomeModeChoiceWarSelectionBackBack) {
     writeStandInArt();
     show(LoadingPage::scene());
@@ -127,6 +135,33 @@ TEST_F(NavigationTest, IdleDecorationPausesSpanTheirRanges) {
     EXPECT_FLOAT_EQ(MenuPage::captionHopDelay(minusNine, 20), 4.1f);
     EXPECT_FLOAT_EQ(MenuPage::captionHopDelay(9, 19), 24.9f);
     EXPECT_FLOAT_EQ(MenuPage::captionHopDelay(0, 0xFFFFFFFFu), 5.0f + 15.0f);
+}
+
+// A row's name stays inside the dark name area that its bar's art draws: 0.22 to 0.78 of the common bar,
+// 0.255 to 0.745 of the store bar (the medal page's rows), whose price area lies right of it.
+TEST_F(NavigationTest, APanelRowsNameFitsTheNameAreaOfItsBar) {
+    writeStandInArt();
+    writeImage("zenqo-v2-0-ui-store-bar.png", 470, 100);
+    struct Case {
+        const char* bar;
+        float left, right;
+    };
+    for (const Case& c : {Case{"zenqo-v2-0-ui-common-bar.png", 0.22f, 0.78f},
+                          Case{"zenqo-v2-0-ui-store-bar.png", 0.255f, 0.745f}}) {
+        SCOPED_TRACE(c.bar);
+        Node* box = Node::create();
+        const PanelRowPage::PanelRow row =
+            PanelRowPage::addPanelRow(box, {c.bar, "zenqo-v2-0-ui-store-icon-box.png", "", 0.5f}, {0, 0});
+        ASSERT_NE(row.name, nullptr);
+        const std::string frame = "none";
+        for (const char* name : {"Tis' but a Scratch", "Desert Decimation", "Ok"}) {
+            PanelRowPage::showPanelRow(row, &frame, false, name);
+            const float w = row.bar->getContentSize().width;
+            EXPECT_GE(row.name->boundingBox().minX(), c.left * w) << name;
+            EXPECT_LE(row.name->boundingBox().maxX(), c.right * w) << name;
+        }
+        EXPECT_FLOAT_EQ(row.name->getScale(), 1.0f) << "a short name keeps its size";
+    }
 }
 
 }  // namespace

@@ -237,6 +237,31 @@ TEST_F(PurchaseTest, OwnedItemsShowOkAndTooLittleCoinsOpensTheCoinOfferWithItsCu
     EXPECT_EQ(coins(), 100);
 }
 
+// Every pop-up's text stays inside the box's inner area (0.08 to 0.92 of its width), the widest scaled
+// down: at its full size "The Coin Beetles, Leprechaun Beetles" ran out of the box.
+TEST_F(PurchaseTest, EveryPopUpTextFitsInsideItsBox) {
+    StorePage* page = fresh(20000);
+    const std::pair<StoreTab, int> items[] = {{StoreTab::War, 4},     {StoreTab::Survival, 6},
+                                              {StoreTab::Common, 1},  {StoreTab::Common, 4},
+                                              {StoreTab::Common, 10}, {StoreTab::Coins, 3}};
+    for (const auto& [tab, index] : items) {
+        tapItem(page, tab, index);
+        step(framesFor(0.2));
+        Node* box = popUp(page);
+        ASSERT_NE(box, nullptr);
+        for (const auto& child : box->getChildren()) {
+            auto* label = dynamic_cast<LabelTTF*>(child.get());
+            if (!label) continue;
+            SCOPED_TRACE(label->getString());
+            const float w = box->getContentSize().width;
+            EXPECT_GE(label->boundingBox().minX(), 0.08f * w);
+            EXPECT_LE(label->boundingBox().maxX(), 0.92f * w);
+            if (tab == StoreTab::Common && index == 4) EXPECT_LT(label->getScale(), 1.0f);
+        }
+        pressPopUp(page, 0);
+    }
+}
+
 TEST_F(PurchaseTest, CancelAndOkChangeNothing) {
     StorePage* page = fresh(20000, {"HOTSTUFF"});
     tapItem(page, StoreTab::Common, 9);
