@@ -39,7 +39,7 @@ std::string script(double countingAt) {
            "wait " + std::to_string(countingAt) +
            "s\n"
            "shot counting\n"
-           "wait 4s\n"
+           "wait 12s\n"  // the page has long finished counting: a margin for the battle's length
            "shot results\n"
            "tap 90% 5%\n"  // share: the fan opens
            "wait 0.6s\n"
