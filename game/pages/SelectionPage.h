@@ -18,7 +18,7 @@
 // a tap on a locked one opens a pop-up with its unlock text; a swipe over the rows pages the list.
 //
 // A page derives from it, builds itself from these pieces in its own order and says which list the
-// panel shows (shownList), what its stones lead to (sceneTransition) and what its header buttons do.
+// panel shows (shownList), where its stones lead (ways) and what its header buttons do.
 class SelectionPage : public MenuPage {
 public:
     // The panel's touches: a touch that no menu took highlights the row it begins on; when it ends it
