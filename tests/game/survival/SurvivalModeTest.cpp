@@ -167,7 +167,7 @@ TEST_F(SurvivalModeTest, TheBackKeyOpensAndClosesThePauseMenuButNotUnderAnOverla
     EXPECT_EQ(battle->gameState, kBattleRunning);
 }
 
-TEST_F(SurvivalModeTest, ThePauseMenuRestartsASurvivalBattleAndHasNoObjectivesPage) {
+TEST_F(SurvivalModeTest, ThePauseMenuRestartsASurvivalBattleAndAnUnregisteredObjectivesPageOpensNothing) {
     enum { kRestart = 4, kObjectives = 5 };  // the pause menu's button tags
     startBattle();
     hud->pauseButtonPressed();
