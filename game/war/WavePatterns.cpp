@@ -25,6 +25,9 @@ constexpr KindInfo kKinds[] = {
     {"LB", WaveEntry::kLeprechaunBonus, 5, false},
 };
 
+// Counts and times beyond this are no authored wave: refused before they are turned into ints.
+constexpr double kLargestNumber = 1e6;
+
 // A number written as text or stored as one; false for anything else.
 bool readNumber(const Value& value, double& number) {
     if (value.isNumber()) {
@@ -63,6 +66,7 @@ std::string readEntry(const Value& entry, int patternType, WaveEntry& out) {
         if (!readNumber(elements[2 + i], numbers[i]))
             return "element " + std::to_string(2 + i) + " is no number";
         if (numbers[i] < 0) return "element " + std::to_string(2 + i) + " is negative";
+        if (numbers[i] > kLargestNumber) return "element " + std::to_string(2 + i) + " is too large";
     }
     size_t next = 0;
     out.count = static_cast<int>(numbers[next++]);

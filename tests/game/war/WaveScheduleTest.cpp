@@ -84,6 +84,7 @@ TEST_F(WavePatternTest, EntriesThatCannotBePlayedAreSkippedAndNamed) {
     <array><string>NA</string><array><string>5-3</string></array><string>-2</string><string>1.5</string><string>10</string></array>
     <array><string>NA</string><array><string>5-3</string></array><string>4</string><string>soon</string><string>10</string></array>
     <array><string>XX</string><array><string>5-3</string></array><string>4</string><string>1</string><string>10</string></array>
+    <array><string>NA</string><array><string>5-3</string></array><string>1e12</string><string>1</string><string>10</string></array>
   </array>
   <array>
     <array><string>NB</string><array><string>17-2,2-9</string><string>17-9,2-2</string></array><string>6</string><string>2</string><string>0.5</string><string>12</string></array>
@@ -116,7 +117,8 @@ TEST_F(WavePatternTest, EntriesThatCannotBePlayedAreSkippedAndNamed) {
                              "Pattern_2.plist: pattern 1, entry 4 skipped: no paths",
                              "Pattern_2.plist: pattern 1, entry 5 skipped: element 2 is negative",
                              "Pattern_2.plist: pattern 1, entry 6 skipped: element 3 is no number",
-                             "Pattern_2.plist: pattern 1, entry 7 skipped: unknown kind \"XX\""})
+                             "Pattern_2.plist: pattern 1, entry 7 skipped: unknown kind \"XX\"",
+                             "Pattern_2.plist: pattern 1, entry 8 skipped: element 2 is too large"})
         EXPECT_TRUE(logged(line)) << line;
 
     // A bonus file has no mix for ants or leaves; a file without patterns gives none.
