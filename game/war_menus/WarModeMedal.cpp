@@ -53,6 +53,17 @@ int nextLimitOf(const MedalGroup& group) {
     return static_cast<int>(group.entries.size()) - 3;
 }
 
+// The part of a pop-up box's width that its texts keep inside (the art's frame lies outside it).
+constexpr float kPopUpTextRoom = 0.88f;
+
+// A pop-up text too wide for its box is scaled down to the box's inside; its font size stays.
+void keepInsideBox(Node* label, const Node* box) {
+    if (!label || !box) return;
+    const float room = kPopUpTextRoom * box->getContentSize().width;
+    const float width = label->getContentSize().width;
+    if (width > room && room > 0) label->setScale(room / width);
+}
+
 }  // namespace
 
 Scene* WarModeMedal::scene() {
@@ -448,7 +459,7 @@ Node* WarModeMedal::addPopUpTexts(Sprite* box, float achievedY, const std::strin
     const Size bs = box->getContentSize();
     LabelTTF* achieved = addRowText("Achieved", box, {0.5f * bs.width, achievedY * bs.height}, 20);
     if (achieved) achieved->setVisible(false);
-    addRowText(text, box, {0.5f * bs.width, textY * bs.height}, 20);
+    keepInsideBox(addRowText(text, box, {0.5f * bs.width, textY * bs.height}, 20), box);
     return achieved;
 }
 
@@ -523,7 +534,9 @@ void WarModeMedal::openNotEnoughCoinsPopUp() {
         {0.5f, 0.2f});
     if (!box) return;
     const Size bs = box->getContentSize();
-    addRowText("YOU DONT HAVE ENOUGH\nCOINS TO BUY THIS ITEM", box, {0.5f * bs.width, 0.7f * bs.height}, 20);
+    keepInsideBox(addRowText("YOU DONT HAVE ENOUGH\nCOINS TO BUY THIS ITEM", box,
+                             {0.5f * bs.width, 0.7f * bs.height}, 20),
+                  box);
 }
 
 // --- buttons ----------------------------------------------------------------------------------------

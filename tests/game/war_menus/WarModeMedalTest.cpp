@@ -316,6 +316,41 @@ TEST_F(WarModeMedalTest, PopUpsTellTheConditionOrTheMedalAndHoldThePageUntilOk) 
     EXPECT_FALSE(hasText(popUp(page), "Achieved")) << "Bravery's sub-medal alone";
 }
 
+// The longest medal texts are wider than the box at their font size: they are narrowed to its inside.
+TEST_F(WarModeMedalTest, EveryPopUpTextStaysInsideItsBox) {
+    WarModeMedal* page = build();
+    ASSERT_NE(page, nullptr);
+    auto expectInside = [](Sprite* box) {
+        ASSERT_NE(box, nullptr);
+        const float room = 0.9f * box->getContentSize().width;
+        for (const auto& child : box->getChildren())
+            if (auto* label = dynamic_cast<LabelTTF*>(child.get())) {
+                SCOPED_TRACE(label->getString());
+                EXPECT_GT(label->getContentSize().width, 0);
+                EXPECT_LE(label->getContentSize().width * label->getScaleX(), room);
+                EXPECT_FLOAT_EQ(label->getFontSize(), 30);
+            }
+    };
+    for (int m = 1; m <= 7; ++m) {
+        SCOPED_TRACE(m);
+        browseTo(page, m);
+        tap(medalCentre(page));
+        step(framesFor(0.25));
+        expectInside(popUp(page));
+        tapButton(buttons(popUp(page))[0]);
+    }
+    // The not-enough pop-up of the Ka-Ching sale.
+    page->changeSlidesWhenNextButtonIsTapped();
+    browseTo(page, 5);
+    page->changeSlidesWhenNextButtonIsTapped();
+    step(framesFor(0.3));
+    tapRow(page, 1);
+    ASSERT_NE(popUp(page), nullptr);
+    tapButton(buttons(popUp(page))[1]);
+    step(framesFor(0.25));
+    expectInside(popUp(page));
+}
+
 TEST_F(WarModeMedalTest, KaChingSellsForMoreThan2499CoinsAndCompletesWealthWithoutPaying) {
     struct Case {
         int coins;
