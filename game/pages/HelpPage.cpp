@@ -1,5 +1,6 @@
 #include "game/pages/HelpPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -12,6 +13,38 @@
 #include "game/pages/MenuPanel.h"
 
 using namespace engine;
+
+namespace {
+
+constexpr const char* kPagingButtonImage = "zenqo-v2-0-ui-help-back-btn.png";
+// The margin that a text keeps from the window's sides and the counter from the paging buttons, in
+// fractions of the window's width.
+constexpr float kScreenMargin = 0.01f;
+
+// A text too wide for its place is narrowed (uniformly) so that it ends inside the window.
+void keepOnScreen(Node* text, float x) {
+    const float width = MenuPage::winSize().width;
+    const float half = 0.5f * text->getContentSize().width * text->getScaleX();
+    const float room = (std::min(x, 1 - x) - kScreenMargin) * width;
+    if (half > room && room > 0) text->setScale(text->getScaleX() * room / half);
+}
+
+// The page counter, at 0.49 W, is narrowed when it would run under the previous (0.3 W) or the next
+// (0.7 W) button.
+void keepClearOfPagingButtons(Node* counter) {
+    Sprite* button = Sprite::create(kPagingButtonImage);
+    if (!button) return;
+    const float width = MenuPage::winSize().width;
+    const float room =
+        2 * (0.49f - 0.3f - kScreenMargin) * width - button->getContentSize().width * pageScaleX();
+    const float drawn = counter->getContentSize().width * counter->getScaleX();
+    if (drawn > room && room > 0) {
+        const float narrowed = room / drawn;
+        counter->setScale(counter->getScaleX() * narrowed, counter->getScaleY() * narrowed);
+    }
+}
+
+}  // namespace
 
 bool HelpPage::initHelpPage(const HelpLook& look) {
     if (!initPage()) return false;
@@ -32,6 +65,7 @@ void HelpPage::loadSprite() {
     if (!pageLabel) return;
     pageLabel->setAnchorPoint({0.5f, 0.5f});
     setPageScale(pageLabel);
+    keepClearOfPagingButtons(pageLabel);
     pageLabel->setPosition(at(0.49f, 0.974f));
     addChild(pageLabel, 2);
 }
@@ -45,10 +79,8 @@ void HelpPage::loadMenu() {
         void (HelpPage::*callback)(Ref*);
     };
     const Button buttons[3] = {
-        {kPreviousTag, "zenqo-v2-0-ui-help-back-btn.png", false, 0.3f,
-         &HelpPage::changeHelpPageWhenPreviousButtonIsTapped},
-        {kNextTag, "zenqo-v2-0-ui-help-back-btn.png", true, 0.7f,
-         &HelpPage::changeHelpPageWhenNextButtonIsTapped},
+        {kPreviousTag, kPagingButtonImage, false, 0.3f, &HelpPage::changeHelpPageWhenPreviousButtonIsTapped},
+        {kNextTag, kPagingButtonImage, true, 0.7f, &HelpPage::changeHelpPageWhenNextButtonIsTapped},
         {kCloseTag, "zenqo-v2-0-ui-help-close-btn.png", false, 0.95f,
          &HelpPage::changeSceneWhenCloseButtonIsTapped},
     };
@@ -154,6 +186,7 @@ void HelpPage::addElement(Node* layer, const HelpElement& e) {
             setPageScale(node);
             break;
     }
+    if (e.kind == HelpElement::Kind::Text) keepOnScreen(node, e.x);
     node->setRotation(e.rotation);
     node->setPosition(at(e.x, e.y));
     layer->addChild(node, e.z);

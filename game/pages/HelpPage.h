@@ -22,7 +22,8 @@ public:
     bool touchBegan(engine::Touch* touch) override;
     void touchEnded(engine::Touch* touch) override;
 
-    // The backdrop, the top bar and the page counter (pageLabel) on page 1.
+    // The backdrop, the top bar and the page counter (pageLabel) on page 1; the counter is narrowed
+    // when it would run under the previous or next button.
     void loadSprite();
     // Previous (50), next (51) and close (52) in one menu at z 500.
     void loadMenu();
@@ -44,7 +45,7 @@ public:
     // One picture or text of a help page, placed by its centre in window fractions. Pictures are frames
     // of the frame cache (missing ones logged) or images; texts are in the help font at textSize times
     // newScaleMultiplier. Everything takes the mean of the page scales (the creature scale) unless
-    // scaled otherwise.
+    // scaled otherwise; a text too wide for the window at its place is narrowed to end inside it.
     struct HelpElement {
         enum class Kind { Frame, Image, Text };
         enum class Scale { Mean, Half, Page };  // the mean scale, half of it, the page scale

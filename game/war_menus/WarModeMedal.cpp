@@ -472,16 +472,16 @@ void WarModeMedal::showPopUpforBraveheart(int entry) {
         g == kWealthGroup && entry == kKaChingEntry && !SettingsStore::shared().getBool("KACHING", false);
     Sprite* box = nullptr;
     if (forSale) {
-        box = openModalPopUp(
-            at(0.5f, 0.35f), kPopUpTag,
-            popUpButton("zenqo-v2-0-ui-cancel-btn-text.png", &WarModeMedal::okButtonPressedForBraveheart),
-            {0.2f, 0.2f});
+        MenuItemSprite* cancel =
+            popUpButton("zenqo-v2-0-ui-cancel-btn-text.png", &WarModeMedal::okButtonPressedForBraveheart);
+        box = openModalPopUp(at(0.5f, 0.35f), kPopUpTag, cancel, {0.2f, 0.2f});
         if (box) {
             if (MenuItemSprite* buy =
                     popUpButton("zenqo-v2-0-ui-buy-btn.png", &WarModeMedal::yesPressedForKaChing)) {
                 const Size bs = box->getContentSize();
                 buy->setPosition(0.8f * bs.width, 0.2f * bs.height);
-                addMenu({buy}, 7, box);
+                // Cancel and Buy share the pop-up's one menu.
+                if (Node* menu = cancel->getParent()) menu->addChild(buy);
             }
         }
     } else {

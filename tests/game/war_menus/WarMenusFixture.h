@@ -55,8 +55,8 @@ protected:
         writeWarMenusArt();
     }
 
-    // A bitmap font of every printable ASCII character, each a 6 x 8 block.
-    void writeTextFont(const std::string& fnt) {
+    // A bitmap font of every printable ASCII character, each a 6 x 8 block `advance` apart.
+    void writeTextFont(const std::string& fnt, int advance = 7) {
         const std::string page = fnt.substr(0, fnt.rfind('.')) + ".png";
         writeImage(page, 8 * 95, 8);
         std::ofstream out(assets() / fnt);
@@ -66,7 +66,7 @@ protected:
             << 8 * 95 << " scaleH=8 pages=1 packed=0\npage id=0 file=\"" << page << "\"\nchars count=95\n";
         for (int c = 32; c < 127; ++c)
             out << "char id=" << c << " x=" << 8 * (c - 32)
-                << " y=0 width=6 height=8 xoffset=0 yoffset=0 xadvance=7 page=0 chnl=15\n";
+                << " y=0 width=6 height=8 xoffset=0 yoffset=0 xadvance=" << advance << " page=0 chnl=15\n";
     }
 
     void writeWarMenusArt() {

@@ -1,8 +1,10 @@
 // The War help page on a real scene: paging by its buttons and by swipes, the layer rebuilt for each page,
 // and what each of the nine pages holds.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/SpriteFrame.h"
@@ -173,7 +175,11 @@ TEST_F(WarModeHelpTest, EachPageHoldsItsElementsAtTheirScalesAndBuildsTheSameTre
             auto* sprite = dynamic_cast<Sprite*>(child.get());
             if (auto* label = dynamic_cast<LabelTTF*>(child.get())) {
                 EXPECT_EQ(label->getZOrder(), 20);
-                EXPECT_FLOAT_EQ(label->getScaleX(), device);
+                // The device scale, or less for a text that would leave the window at it.
+                const float half = 0.5f * label->getContentSize().width * device;
+                const float room = std::min(label->getPositionX(), 640 - label->getPositionX()) - 6.4f;
+                EXPECT_NEAR(label->getScaleX(), half > room ? device * room / half : device, 1e-5);
+                EXPECT_FLOAT_EQ(label->getScaleY(), label->getScaleX());
             }
             if (!sprite || !sprite->getTexture()) continue;
             const std::string name = sprite->getTexture()->getName();
@@ -215,6 +221,32 @@ TEST_F(WarModeHelpTest, EachPageHoldsItsElementsAtTheirScalesAndBuildsTheSameTre
             EXPECT_FLOAT_EQ(timer->getPercentage(), 75);
             EXPECT_EQ(timer->getZOrder(), 5);
         }
+}
+
+// With the real art's proportions: the counter as wide as the wave font draws it, and texts as wide as
+// the text font draws them near the window's sides.
+TEST_F(WarModeHelpTest, TextsStayOnTheScreenAndTheCounterClearsThePagingButtons) {
+    writeTextFont("oxu-wave-text.fnt", 28);
+    for (const auto& [width, height] : {std::pair{640.0f, 960.0f}, std::pair{480.0f, 800.0f}}) {
+        SCOPED_TRACE(width);
+        WarModeHelp* page = build(width, height);
+        ASSERT_NE(page, nullptr);
+        for (int p = 1; p <= 9; ++p) {
+            SCOPED_TRACE(p);
+            const Rect counter = page->getPageLabel()->boundingBox();
+            EXPECT_GT(counter.size.width, 0);
+            for (int tag : {WarModeHelp::kPreviousTag, WarModeHelp::kNextTag})
+                EXPECT_FALSE(counter.intersectsRect(menu(page)->getChildByTag(tag)->boundingBox())) << tag;
+            for (const auto& child : page->getChildren())
+                if (auto* label = dynamic_cast<LabelTTF*>(child.get()); label && label->getRotation() == 0) {
+                    SCOPED_TRACE(label->getString());
+                    const Rect box = label->boundingBox();
+                    EXPECT_GE(box.minX(), 0);
+                    EXPECT_LE(box.maxX(), width);
+                }
+            page->changeHelpPageWhenNextButtonIsTapped();
+        }
+    }
 }
 
 TEST_F(WarModeHelpTest, TheBackKeyClosesWithoutAskingForTheOfferWall) {

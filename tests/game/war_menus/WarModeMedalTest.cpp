@@ -351,6 +351,25 @@ TEST_F(WarModeMedalTest, EveryPopUpTextStaysInsideItsBox) {
     expectInside(popUp(page));
 }
 
+TEST_F(WarModeMedalTest, EveryRowNameStaysInsideItsBarsNameArea) {
+    WarModeMedal* page = build();
+    ASSERT_NE(page, nullptr);
+    for (int m = 1; m <= 7; ++m) {
+        browseTo(page, m);
+        for (int p = 0; p < 3; ++p) {
+            for (int r = 0; r < 2; ++r) {
+                const auto& row = page->getRow(r);
+                SCOPED_TRACE(row.name->getString());
+                const Size bar = row.bar->getContentSize();
+                const Size name = row.name->getContentSize();
+                EXPECT_LE(name.width * row.name->getScaleX(), (0.745f - 0.255f) * bar.width);
+                EXPECT_LE(name.height * row.name->getScaleY(), 0.62f * bar.height);
+            }
+            page->changeSlidesWhenNextButtonIsTapped();
+        }
+    }
+}
+
 TEST_F(WarModeMedalTest, KaChingSellsForMoreThan2499CoinsAndCompletesWealthWithoutPaying) {
     struct Case {
         int coins;
@@ -379,6 +398,7 @@ TEST_F(WarModeMedalTest, KaChingSellsForMoreThan2499CoinsAndCompletesWealthWitho
         ASSERT_NE(popUp(page), nullptr);
         std::vector<MenuItem*> items = buttons(popUp(page));
         ASSERT_EQ(items.size(), 2u) << "Cancel and Buy";
+        EXPECT_EQ(items[0]->getParent(), items[1]->getParent()) << "in one menu";
         EXPECT_TRUE(hasText(popUp(page), "Buy this medal!\nPrice 2500 Coins"));
         tapButton(items[1]);
         EXPECT_EQ(SettingsStore::shared().getInt("NUMBEROFCOINS", 0), c.left);
