@@ -47,27 +47,27 @@ void BruteAntSurvival::buildAnimations() {
 }
 
 void BruteAntSurvival::BruteAntFullHealthWalkAnimation() {
-    walkAnimations.emplace_back(frameAnimation("brute-ant-fh-walk%d.png", {1, 2, 3, 2}, 0.1f));
+    walkAnimations.emplace_back(bruteWalkAnimation(0));
 }
 
 void BruteAntSurvival::BruteAntMediumHealthWalkAnimation() {
-    walkAnimations.emplace_back(frameAnimation("brute-ant-mh-walk%d.png", {1, 2, 3, 2}, 0.1f));
+    walkAnimations.emplace_back(bruteWalkAnimation(1));
 }
 
 void BruteAntSurvival::BruteAntLowHealthWalkAnimation() {
-    walkAnimations.emplace_back(frameAnimation("brute-ant-lh-walk%d.png", {1, 2, 3, 2}, 0.1f));
+    walkAnimations.emplace_back(bruteWalkAnimation(2));
 }
 
 void BruteAntSurvival::BruteAntFullHealthAttackAnimation() {
-    attackAnimations.emplace_back(frameAnimation("brute-ant-fh-attack%d.png", {1, 2, 3}, 0.13f));
+    attackAnimations.emplace_back(bruteAttackAnimation(0));
 }
 
 void BruteAntSurvival::BruteAntMediumHealthAttackAnimation() {
-    attackAnimations.emplace_back(frameAnimation("brute-ant-mh-attack%d.png", {1, 2, 3}, 0.13f));
+    attackAnimations.emplace_back(bruteAttackAnimation(1));
 }
 
 void BruteAntSurvival::BruteAntLowHealthAttackAnimation() {
-    attackAnimations.emplace_back(frameAnimation("brute-ant-lh-attack%d.png", {1, 2, 3}, 0.13f));
+    attackAnimations.emplace_back(bruteAttackAnimation(2));
 }
 
 void BruteAntSurvival::AntHurtedByWeapons(WeaponsTypeUsedForKill weapon) {

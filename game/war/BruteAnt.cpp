@@ -40,22 +40,22 @@ void BruteAnt::buildAnimations() {
 }
 
 void BruteAnt::BruteAntFullHealthWalkAnimation() {
-    animations.emplace_back(frameAnimation("brute-ant-fh-walk%d.png", {1, 2, 3, 2}, 0.1f));
+    animations.emplace_back(bruteWalkAnimation(0));
 }
 void BruteAnt::BruteAntMediumHealthWalkAnimation() {
-    animations.emplace_back(frameAnimation("brute-ant-mh-walk%d.png", {1, 2, 3, 2}, 0.1f));
+    animations.emplace_back(bruteWalkAnimation(1));
 }
 void BruteAnt::BruteAntLowHealthWalkAnimation() {
-    animations.emplace_back(frameAnimation("brute-ant-lh-walk%d.png", {1, 2, 3, 2}, 0.1f));
+    animations.emplace_back(bruteWalkAnimation(2));
 }
 void BruteAnt::BruteAntFullHealthAttackAnimation() {
-    animations.emplace_back(frameAnimation("brute-ant-fh-attack%d.png", {1, 2, 3}, 0.13f));
+    animations.emplace_back(bruteAttackAnimation(0));
 }
 void BruteAnt::BruteAntMediumHealthAttackAnimation() {
-    animations.emplace_back(frameAnimation("brute-ant-mh-attack%d.png", {1, 2, 3}, 0.13f));
+    animations.emplace_back(bruteAttackAnimation(1));
 }
 void BruteAnt::BruteAntLowHealthAttackAnimation() {
-    animations.emplace_back(frameAnimation("brute-ant-lh-attack%d.png", {1, 2, 3}, 0.13f));
+    animations.emplace_back(bruteAttackAnimation(2));
 }
 
 void BruteAnt::antWalkActionAnimation() {

@@ -40,6 +40,24 @@ Animation* frameAnimation(const char* pattern, int count, float delay) {
     return Animation::create(list, delay);
 }
 
+namespace {
+
+// The brute's frame names, by look (full, medium, low health).
+constexpr const char* kBruteWalks[] = {"brute-ant-fh-walk%d.png", "brute-ant-mh-walk%d.png",
+                                       "brute-ant-lh-walk%d.png"};
+constexpr const char* kBruteAttacks[] = {"brute-ant-fh-attack%d.png", "brute-ant-mh-attack%d.png",
+                                         "brute-ant-lh-attack%d.png"};
+
+}  // namespace
+
+Animation* bruteWalkAnimation(int look) {
+    return frameAnimation(kBruteWalks[look], {1, 2, 3, 2}, 0.1f);
+}
+
+Animation* bruteAttackAnimation(int look) {
+    return frameAnimation(kBruteAttacks[look], {1, 2, 3}, 0.13f);
+}
+
 void showFrame(Sprite* sprite, const std::string& frameName) {
     if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(frameName)) {
         sprite->setDisplayFrame(frame);

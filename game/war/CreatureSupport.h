@@ -40,6 +40,12 @@ engine::Animation* frameAnimation(const char* pattern, std::initializer_list<int
 // The frames `pattern` 1 to count.
 engine::Animation* frameAnimation(const char* pattern, int count, float delay);
 
+// The brute ant's loops in both modes, for its looks 0 (full), 1 (medium) and 2 (low health): the walk
+// "brute-ant-fh-walk%d.png" (and "mh", "lh") frames 1, 2, 3, 2 at 0.1 s each, the attack
+// "brute-ant-fh-attack%d.png" frames 1, 2, 3 at 0.13 s each.
+engine::Animation* bruteWalkAnimation(int look);
+engine::Animation* bruteAttackAnimation(int look);
+
 // Shows a frame of the sprite-frame cache; a missing frame is logged and the sprite keeps its frame.
 void showFrame(engine::Sprite* sprite, const std::string& frameName);
 
