@@ -82,6 +82,11 @@ protected:
     // Opens the pause menu (tag 7531, z 100, owned by this HUD) once the battle has agreed to pause.
     virtual void openPauseMenu();
 
+    // The park's tree shadow over the battlefield, for both modes' HUDs: "war-bg-1-treeshadow.png" at
+    // creature scale, z 0, its top left corner at (-0.1 W, 1.05 H), swaying 3 degrees in 6 s and back
+    // forever (0.6 s and 0.8 s pauses). Without the image: nothing.
+    void addTreeShadow();
+
     // --- the banner queue the mode HUDs show their medals and missions with ----------------------------
     // For a mode's showMedalUnlockedMessage: unless the queue is empty or a banner shows, shows entry 0
     // on `achieveBox`: the unlock sound, the box's actions stopped, the name label that `nameLabel`

@@ -45,17 +45,7 @@ bool SurvivalModeMenuLayer::init() {
 }
 
 void SurvivalModeMenuLayer::createInterMidetiaryItemsForBackGround() {
-    if (!SettingsStore::shared().getBool("PICNICCLOTHSELECTED", false)) return;
-    Sprite* shadow = Sprite::create("war-bg-1-treeshadow.png");
-    if (!shadow) return;
-    const Size win = Director::shared().getWinSize();
-    shadow->setAnchorPoint({0, 1});
-    shadow->setPosition(-0.1f * win.width, 1.05f * win.height);
-    shadow->setScale(creatureScale());
-    addChild(shadow, 0);
-    shadow->runAction(
-        RepeatForever::create(Sequence::create({RotateBy::create(6, 3), DelayTime::create(0.6f),
-                                                RotateBy::create(6, -3), DelayTime::create(0.8f)})));
+    if (SettingsStore::shared().getBool("PICNICCLOTHSELECTED", false)) addTreeShadow();
 }
 
 void SurvivalModeMenuLayer::pickInfoImage() {

@@ -65,12 +65,7 @@ void WarModeMenuLayer::createInterMidetiaryItemsForBackGround() {
     const Size win = winSize();
     switch (WarModeBackgroudLayer::selectedBattlefield()) {
         case WarModeBackgroudLayer::kPark:
-            if (Sprite* shadow = addOverlay(this, "war-bg-1-treeshadow.png")) {
-                shadow->setAnchorPoint({0, 1});
-                shadow->setPosition(-0.1f * win.width, 1.05f * win.height);
-                runForever(shadow, {RotateBy::create(6, 3), DelayTime::create(0.6f), RotateBy::create(6, -3),
-                                    DelayTime::create(0.8f)});
-            }
+            addTreeShadow();
             break;
         case WarModeBackgroudLayer::kBarrenLand:
             if (Sprite* cloud = addOverlay(this, "war-bg-2-dust-cloud.png")) {
