@@ -108,16 +108,5 @@ void SurvivalBonusFly::AntHurtedByWeapons(WeaponsTypeUsedForKill weapon) {
 }
 
 void SurvivalBonusFly::bettleTappedBonus() {
-    Node* layer = getParent();
-    if (!layer) return;
-    Sprite* coin = Sprite::createWithSpriteFrameName("coin1.png");
-    if (!coin) return;
-    coin->setPosition(getPosition());
-    coin->setScale(pageScaleX(), pageScaleY());
-    layer->addChild(coin, 30);
-    if (animations.size() > 1) coin->runAction(Animate::create(animations[1]));
-    const Size win = Director::shared().getWinSize();
-    const Vec2 coinIcon(0.05f * win.width, 0.95f * win.height);
-    coin->runAction(Sequence::create({MoveTo::create(getPosition().distance(coinIcon) / 1000, coinIcon),
-                                      CallFunc::create([coin] { coin->removeFromParent(); })}));
+    flyCoinToCounter(this, animations.size() > 1 ? animations[1].get() : nullptr);
 }
