@@ -427,6 +427,16 @@ void MenuPage::cancelLeaving() {
     if (hasBackKey && isRunning()) setKeypadEnabled(true);
 }
 
+void MenuPage::closeOverPauseMenu(bool& launchedFlag) {
+    Sounds::itemOtherButtonTapped();
+    engine::RefPtr<MenuPage> keep = this;
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    launchedFlag = false;
+    removeFromParentAndCleanup(true);
+    isReturnedFromMedalPage = true;
+}
+
 bool MenuPage::leavePageFor(SceneFactory target) {
     Sounds::itemOtherButtonTapped();
     beginLeaving();

@@ -227,6 +227,10 @@ protected:
     // touch delegate removed (and menus off), then the target's scene is built and faded to in 0.5 s.
     // Answers whether it left.
     bool leavePageFor(SceneFactory target);
+    // Closes a page shown over the pause menu (its objectives page): the button cue, input off,
+    // `launchedFlag` cleared, the page removed with its clean-up, and `isReturnedFromMedalPage` set so
+    // that the pause menu takes its buttons back.
+    void closeOverPauseMenu(bool& launchedFlag);
     // The end of a leave begun with beginLeaving (a stone has sunk): back key off, then the target's
     // scene is built and faded to. When it cannot be built (logged) the page stays and takes input
     // again. Answers whether it left.

@@ -247,12 +247,7 @@ void SurvivalMission::leavePage() {
         leavePageFor(&SurvivalSelection::scene);
         return;
     }
-    Sounds::itemOtherButtonTapped();
-    setTouchEnabled(false);
-    isMissionPageLaunchedFromPauseMenu = false;
-    RefPtr<SurvivalMission> keep = this;
-    removeFromParentAndCleanup(true);
-    isReturnedFromMedalPage = true;
+    closeOverPauseMenu(isMissionPageLaunchedFromPauseMenu);
 }
 
 bool SurvivalMission::touchBegan(Touch* touch) {

@@ -563,13 +563,7 @@ void WarModeMedal::backButtonPressed() {
         return;
     }
     // Over the pause menu: the page goes at once, and the pause menu takes its buttons back.
-    Sounds::itemOtherButtonTapped();
-    RefPtr<WarModeMedal> keep = this;
-    setTouchEnabled(false);
-    setKeypadEnabled(false);
-    isMedalPageLaunchedFromPauseMenu = false;
-    removeFromParentAndCleanup(true);
-    isReturnedFromMedalPage = true;
+    closeOverPauseMenu(isMedalPageLaunchedFromPauseMenu);
 }
 
 void WarModeMedal::backKeyAction() {
